@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace sansu::drill {
+
+class RunController;
+
+// Shows the three answer buttons, in order.
+void ShowAnswerButtons(RunController& run);
+// Writes three numbers, in decimal digits, on Command3(0) to Command3(2).
+void WriteAnswerCaptions(RunController& run, const std::array<std::int32_t, 3>& numbers);
+
+}  // namespace sansu::drill

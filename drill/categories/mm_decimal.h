@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sansu::drill {
+
+class RunController;
+
+// Questions 91 to 100: millimetres given as decimal centimetres.
+void AskMmDecimal(RunController& run);
+
+}  // namespace sansu::drill

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace sansu::drill {
+
+class RunController;
+
+// Questions 51 to 90: one procedure converting between the units of four pairs.
+void AskCmMm(RunController& run);
+void AskLitreDecilitre(RunController& run);
+void AskKmM(RunController& run);
+void AskKgG(RunController& run);
+
+}  // namespace sansu::drill

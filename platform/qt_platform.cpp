@@ -1,0 +1,69 @@
+#include "platform/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <utility>
+
+namespace sansu::platform {
+
+QtPlatform::QtPlatform(QString applicationTitle, std::uint32_t clockOffset)
+    : applicationTitle_(std::move(applicationTitle)),
+      clockOffset_(clockOffset),
+      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+    elapsed_.start();
+}
+
+std::uint32_t QtPlatform::millisecondClock() {
+    return clockOffset_ + static_cast<std::uint32_t>(elapsed_.elapsed());
+}
+
+int QtPlatform::localSeconds() {
+    return QTime::currentTime().second();
+}
+
+void QtPlatform::reseedRandom(std::int32_t seed) {
+    random_.reseed(seed);
+}
+
+float QtPlatform::nextRandom() {
+    return random_.next();
+}
+
+void QtPlatform::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::waitForEvents(int ms) {
+    if (exitRequested_) {
+        return;
+    }
+    // The nested loop sleeps in the event dispatcher until an event or the timer comes.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(ms);
+    waits_.push_back(&loop);
+    loop.exec();
+    waits_.pop_back();
+}
+
+void QtPlatform::showMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle_, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPlatform::requestExit() {
+    exitRequested_ = true;
+    for (QEventLoop* loop : waits_) {
+        loop->quit();
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace sansu::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/random_generator.h"
+
+class QEventLoop;
+
+namespace sansu::platform {
+
+// The real seam: Qt's event loop, the steady clock, the local time of day.
+class QtPlatform final : public Platform {
+  public:
+    // `clockOffset` shifts the millisecond counter, so a wrap can be provoked on purpose.
+    explicit QtPlatform(QString applicationTitle, std::uint32_t clockOffset = 0);
+
+    std::uint32_t millisecondClock() override;
+    int localSeconds() override;
+    void reseedRandom(std::int32_t seed) override;
+    float nextRandom() override;
+    void processEvents() override;
+    void waitForEvents(int ms) override;
+    void showMessage(QWidget* parent, const QString& text) override;
+    void requestExit() override;
+    [[nodiscard]] bool exitRequested() const override { return exitRequested_; }
+
+  private:
+    QString applicationTitle_;
+    std::uint32_t clockOffset_;
+    QElapsedTimer elapsed_;
+    RandomGenerator random_;
+    std::vector<QEventLoop*> waits_;
+    bool exitRequested_ = false;
+};
+
+}  // namespace sansu::platform

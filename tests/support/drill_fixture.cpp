@@ -1,0 +1,59 @@
+#include "support/drill_fixture.h"
+
+#include <QTest>
+
+#include "window/fonts.h"
+
+namespace sansu::test {
+
+DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t randomState)
+    : platform(startClock, randomState) {
+    window::installFontSubstitutions();
+    form = std::make_unique<window::Form1>(platform);
+    run = std::make_unique<drill::RunController>(*form, platform);
+    run->Load(screen);
+    form->show();
+}
+
+QWidget* DrillFixture::control(const QString& name) const {
+    QWidget* widget = form->control(name);
+    if (widget == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return widget;
+}
+
+void DrillFixture::click(const QString& name) {
+    click(control(name));
+}
+
+void DrillFixture::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QColor DrillFixture::cellColour(int k) const {
+    return form->Label4.at(k)->backColour();
+}
+
+int DrillFixture::cellsOfColour(const QColor& colour) const {
+    int n = 0;
+    for (int k = 1; k <= 100; ++k) {
+        n += cellColour(k) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+int DrillFixture::colouredCells() const {
+    return 100 - cellsOfColour(kUnansweredCell);
+}
+
+int DrillFixture::answerButtonShowing(std::int32_t value) const {
+    for (int i = 0; i < 3; ++i) {
+        if (form->Command3.at(i)->text() == QString::number(value)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace sansu::test

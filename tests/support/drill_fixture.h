@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "drill/run_controller.h"
+#include "platform/virtual_platform.h"
+#include "window/form1.h"
+
+namespace sansu::test {
+
+// The real window and run controller on virtual time, loaded and shown as the program
+// does, for driving a run with clicks the way a child does.
+class DrillFixture {
+  public:
+    explicit DrillFixture(QSize screen = QSize(1920, 1080), std::uint32_t startClock = 0,
+                          std::uint64_t randomState = 1);
+
+    platform::VirtualPlatform platform;
+    std::unique_ptr<window::Form1> form;
+    std::unique_ptr<drill::RunController> run;
+
+    [[nodiscard]] drill::FormState& state() { return run->state(); }
+
+    // A left click on the control with this design name.
+    void click(const QString& name);
+    void click(QWidget* widget);
+
+    [[nodiscard]] QWidget* control(const QString& name) const;
+    [[nodiscard]] QColor cellColour(int k) const;
+    [[nodiscard]] int cellsOfColour(const QColor& colour) const;
+    [[nodiscard]] int redCells() const { return cellsOfColour(QColor(0xFF, 0, 0)); }
+    // Cells no longer #8080FF.
+    [[nodiscard]] int colouredCells() const;
+    // The index of the answer button showing `value`, or -1.
+    [[nodiscard]] int answerButtonShowing(std::int32_t value) const;
+};
+
+inline const QColor kUnansweredCell(0x80, 0x80, 0xFF);
+
+}  // namespace sansu::test

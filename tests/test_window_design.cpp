@@ -1,0 +1,285 @@
+// The window as designed: every control in its container with its place, look and text,
+// the progress board, the stacking, and the geometry computed at load.
+#include <QTest>
+#include <QTimer>
+
+#include "support/drill_fixture.h"
+#include "window/load_geometry.h"
+
+using sansu::test::DrillFixture;
+using sansu::window::DesignButton;
+using sansu::window::DesignLabel;
+using sansu::window::DesignPanel;
+
+namespace {
+
+QColor colourOf(QWidget* w) {
+    if (auto* l = qobject_cast<DesignLabel*>(w)) {
+        return l->backColour();
+    }
+    if (auto* p = qobject_cast<DesignPanel*>(w)) {
+        return p->backColour();
+    }
+    return qobject_cast<DesignButton*>(w)->backColour();
+}
+
+}  // namespace
+
+class TestWindowDesign : public QObject {
+    Q_OBJECT
+  private slots:
+    void controlsStandAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("geometry");  // pixels, at 1920 x 1080
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("fontPixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* n, const char* c, QRect g, const char* back, int px,
+                            bool bold, const QString& text, bool shown, bool enabled) {
+            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(c) << g
+                             << QString::fromUtf8(back) << px << bold << text << shown << enabled;
+        };
+        // Exit button: left = 1920 - 1186.5 / 15.
+        row("Command2", "Form1", {1841, 32, 49, 63}, "#e0e0e0", 48, true, "X", true, true);
+        row("Picture11", "Form1", {320, 8, 969, 113}, "#000080", -1, false, "", true, true);
+        row("Picture3", "Form1", {320, 144, 977, 553}, "#c0c0ff", -1, false, "", true, true);
+        row("Label6", "Form1", {0, 0, 1920, 129}, "#000080", -1, false, "Label6", true, true);
+        row("Label4(0)", "Form1", {40, 0, 17, 33}, "#8080ff", -1, false, "", false, true);
+        row("Label11(0)", "Picture11", {0, 8, 969, 65}, "#c0c0ff", 48, true,
+            "ぴよまめ で おぼえる！", true, true);
+        row("Label11(1)", "Picture11", {0, 72, 969, 41}, "#c0c0ff", 27, false, "～ さんすう ① ～",
+            true, true);
+        row("Picture2", "Picture3", {0, 208, 921, 281}, "#8080ff", -1, false, "", true, true);
+        row("Command1", "Picture3", {0, 0, 113, 57}, "#ffc080", 16, true, "すたーと", true, true);
+        row("Picture1", "Picture3", {0, 72, 921, 121}, "#c0ffff", -1, false, "", true, true);
+        row("Label2", "Picture1", {16, 8, 897, 105}, "#c0c0ff", 21, true, "", true, true);
+        row("Picture4", "Picture2", {720, 24, 185, 113}, "#8080ff", -1, false, "", true, true);
+        row("Command4(0)", "Picture2", {16, 144, 161, 41}, "#ffff80", 16, true, "", false, true);
+        row("Command4(2)", "Picture2", {16, 224, 161, 41}, "#ffff80", 16, true, "", false, true);
+        row("Command3(0)", "Picture2", {592, 144, 113, 41}, "#ffc0c0", 19, true, "", false, false);
+        row("Command3(2)", "Picture2", {592, 224, 113, 41}, "#ffc0c0", 19, true, "", false, false);
+        row("Command3(3)", "Picture2", {0, 240, 97, 33}, "#ffc0c0", 19, true, "", false, false);
+        row("Label1(0)", "Picture2", {216, 168, 161, 49}, "#c0c0ff", 37, true, "", false, true);
+        row("Label1(2)", "Picture2", {296, 216, 81, 49}, "#c0c0ff", 27, true, "", false, true);
+        row("Label7(0)", "Picture2", {232, 196, 49, 33}, "#c0c0ff", 37, true, "-", false, true);
+        row("Label7(2)", "Picture2", {280, 224, 33, 33}, "#c0c0ff", 32, true, "+", false, true);
+        row("Label5(1)", "Picture2", {712, 192, 177, 33}, "#c0c0ff", 21, true, "", true, true);
+        row("Label3", "Picture2", {32, 32, 673, 97}, "#c0c0ff", 16, true, "", true, false);
+        row("Label9", "Picture2", {200, 0, 337, 25}, "#c0c0ff", 16, false,
+            " 　↓　クリック すると ヒント が でるよ　↓", true, true);
+        row("Label8", "Picture2", {16, 24, 689, 105}, "#c0c0ff", 16, true, "", true, true);
+        row("Label12", "Picture8", {0, 49, 169, 20}, "#c0c0ff", 13, true,
+            "← ここから ここまで　1ｋ →", true, true);
+        row("Label13", "Picture8", {0, 66, 169, 22}, "#c0c0ff", 13, true,
+            "←　1000ｍ　ともいうよ 　→", true, true);
+        row("Label7(3)", "Picture7", {96, 48, 57, 33}, "#c0c0ff", 21, true, "d l", true, true);
+        row("Label1(3)", "Picture6", {4, 16, 15, 9}, "#0000ff", 19, true, "", true, true);
+        row("Label1(4)", "Picture5", {30, 9, 6, 9}, "#0000ff", 19, true, "", true, true);
+        row("Picture9", "Picture4", {2000, 500, 65, 33}, "#8080ff", -1, false, "", false, true);
+        row("Picture10", "Picture4", {2000, 500, 65, 33}, "#8080ff", -1, false, "", false, true);
+    }
+    void controlsStandAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, back);
+        QFETCH(int, fontPixels);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        DrillFixture f;
+        QWidget* w = f.control(name);
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(w->parentWidget()->objectName(), container);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(colourOf(w).name(), back);
+        if (fontPixels > 0) {
+            QCOMPARE(w->font().pixelSize(), fontPixels);
+            QCOMPARE(w->font().bold(), bold);
+        }
+        if (auto* label = qobject_cast<DesignLabel*>(w)) {
+            QCOMPARE(label->caption(), text);
+        } else if (auto* button = qobject_cast<DesignButton*>(w)) {
+            QCOMPARE(button->text(), text);
+        }
+        QCOMPARE(!w->isHidden(), shown);
+        QCOMPARE(w->isEnabled(), enabled);
+    }
+
+    void labelLooks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fore");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("italic");
+        const auto row = [](const char* n, const char* fore, bool opaque, bool border, bool centred,
+                            bool italic) {
+            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(fore) << opaque << border
+                             << centred << italic;
+        };
+        row("Label11(0)", "#ffffff", false, false, true, true);
+        row("Label11(1)", "#ffff00", false, false, true, true);
+        row("Label2", "#0000ff", false, false, false, false);
+        row("Label3", "#c0c0ff", false, false, false, false);  // hidden hint colour after load
+        row("Label8", "#c00000", true, false, false, false);
+        row("Label1(0)", "#ff0000", true, true, true, false);
+        row("Label1(1)", "#008000", true, true, true, false);
+        row("Label7(1)", "#c04000", false, false, true, false);
+        row("Label5(0)", "#004000", false, false, false, false);
+        row("Label4(1)", "#0000ff", true, true, false, false);
+        row("Label4(2)", "#000000", true, true, false, false);
+        row("Label4(51)", "#0000ff", true, true, false, false);
+        row("Label4(91)", "#0000ff", true, true, false, false);
+        row("Label4(100)", "#000000", true, true, false, false);
+        row("Label10(6)", "#000000", true, false, true, false);
+        row("Label10(0)", "#404040", true, false, true, false);
+        row("Label13", "#0000c0", false, false, false, false);
+        row("Label12", "#800000", false, false, false, false);
+        row("Label7(3)", "#c00000", false, false, true, false);
+    }
+    void labelLooks() {
+        QFETCH(QString, name);
+        QFETCH(QString, fore);
+        QFETCH(bool, opaque);
+        QFETCH(bool, border);
+        QFETCH(bool, centred);
+        QFETCH(bool, italic);
+        DrillFixture f;
+        auto* label = qobject_cast<DesignLabel*>(f.control(name));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->foreColour().name(), fore);
+        QCOMPARE(label->autoFillBackground(), opaque);
+        QCOMPARE(label->hasBorder(), border);
+        QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+        QVERIFY(label->alignment() & Qt::AlignTop);
+        QCOMPARE(label->font().italic(), italic);
+        // A disabled label draws its text as an enabled one would.
+        QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText).name(), fore);
+    }
+
+    void minchoLabelUsesTheMinchoFace() {
+        DrillFixture f;
+        QCOMPARE(f.control("Label7(3)")->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
+        QCOMPARE(f.control("Label2")->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QVERIFY(QFontInfo(f.control("Label2")->font()).family().contains(QStringLiteral("IPA")));
+    }
+
+    void progressCellsFollowTheCellRule() {
+        DrillFixture f;
+        for (int i = 1; i <= 100; ++i) {
+            const int column = i <= 50 ? i - 1 : i - 51;
+            const QRect expected(120 + 16 * column, i <= 50 ? 13 : 45, 17, 13);
+            QCOMPARE(f.form->Label4.at(i)->geometry(), expected);
+            QCOMPARE(f.form->Label4.at(i)->parentWidget(), f.form->Picture3);
+            QCOMPARE(f.cellColour(i), sansu::test::kUnansweredCell);
+        }
+        // Each row of fifty spans 1800 to 13815 twips.
+        QCOMPARE(f.form->Label4[50]->geometry().right() + 1, 13815 / 15);
+    }
+
+    void categoryCaptionsStandOverTheirCells_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("firstCell");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](int index, int cell, const char* back, const char* caption) {
+            QTest::addRow("Label10(%d)", index)
+                << index << cell << QString::fromUtf8(back) << QString::fromUtf8(caption);
+        };
+        row(6, 1, "#ffffc0", "かずをおぼえる");
+        row(7, 11, "#ffc080", " たすをおぼえる");
+        row(8, 21, "#ff8080", "ひくをおぼえる");
+        row(9, 31, "#ffc0c0", "おうよう (たしざん)");
+        row(10, 41, "#ffe0c0", "おうよう (ひきざん)");
+        row(0, 51, "#c0ffc0", "センチ⇔ミリ");
+        row(1, 61, "#80ff80", "リットル⇔ｄ リットル");
+        row(2, 71, "#00ffff", "km⇔m");
+        row(3, 81, "#c0ffff", "ｋｇ⇔ｇ");
+        row(4, 91, "#ffffff", "ミリと小数");
+    }
+    void categoryCaptionsStandOverTheirCells() {
+        QFETCH(int, index);
+        QFETCH(int, firstCell);
+        QFETCH(QString, back);
+        QFETCH(QString, caption);
+        DrillFixture f;
+        DesignLabel* label = f.form->Label10.at(index);
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->backColour().name(), back);
+        QCOMPARE(label->size(), QSize(161, 12));
+        QCOMPARE(label->x(), f.form->Label4.at(firstCell)->x());
+        QCOMPARE(label->y() + label->height(), f.form->Label4.at(firstCell)->y() - 1);
+        // The window's default font fits the caption's height.
+        QVERIFY(QFontMetrics(label->font()).height() <= label->height());
+    }
+
+    void panelsAndButtonsLieInFrontOfLabels() {
+        DrillFixture f;
+        const auto inFront = [](QWidget* front, QWidget* back) {
+            const QObjectList& siblings = front->parentWidget()->children();
+            return siblings.indexOf(front) > siblings.indexOf(back);
+        };
+        QVERIFY(inFront(f.form->Picture11, f.form->Label6));
+        QVERIFY(inFront(f.form->Command2, f.form->Picture11));
+        QVERIFY(inFront(f.form->Label3, f.form->Label8));
+        QVERIFY(inFront(f.form->Label1[0], f.form->Label7[0]));
+        QVERIFY(inFront(f.form->Label1[2], f.form->Label7[2]));
+        QVERIFY(inFront(f.form->Command3[0], f.form->Label1[0]));
+        QVERIFY(inFront(f.form->Picture4, f.form->Command3[0]));
+        QVERIFY(inFront(f.form->Picture2, f.form->Command1));
+        QVERIFY(inFront(f.form->Label10[4], f.form->Label4[1]));
+        QVERIFY(inFront(f.form->Picture10, f.form->Picture5));
+        // The hint line lies wholly inside its frame and shares its right and bottom edges.
+        QVERIFY(f.form->Label8->geometry().contains(f.form->Label3->geometry()));
+        QCOMPARE(f.form->Label3->geometry().bottomRight(),
+                 f.form->Label8->geometry().bottomRight());
+    }
+
+    void loadGeometryFollowsTheScreenWidth_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("command2Left");
+        QTest::addColumn<int>("panelsLeft");
+        QTest::newRow("1920") << QSize(1920, 1080) << 1841 << 320;
+        QTest::newRow("1024") << QSize(1024, 768) << 945 << 171;
+        QTest::newRow("1366") << QSize(1366, 768) << 1287 << 228;
+        QTest::newRow("800") << QSize(800, 800) << 721 << 133;
+        QTest::newRow("2560") << QSize(2560, 1440) << 2481 << 427;
+    }
+    void loadGeometryFollowsTheScreenWidth() {
+        QFETCH(QSize, screen);
+        QFETCH(int, command2Left);
+        QFETCH(int, panelsLeft);
+        const auto g = sansu::window::computeLoadGeometry(screen);
+        QCOMPARE(g.command2Left, command2Left);
+        QCOMPARE(g.picture3Left, panelsLeft);
+        QCOMPARE(g.picture11Left, panelsLeft);
+        QCOMPARE(g.label6Width, screen.width());
+
+        DrillFixture f(screen);
+        QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), screen));
+        QCOMPARE(f.form->Command2->x(), command2Left);
+        QCOMPARE(f.form->Picture3->x(), panelsLeft);
+        QCOMPARE(f.form->Picture11->x(), panelsLeft);
+        QCOMPARE(f.form->Label6->width(), screen.width());
+        // Tops and sizes are not touched by the load.
+        QCOMPARE(f.form->Picture3->y(), 144);
+        QCOMPARE(f.form->Command2->geometry().size(), QSize(49, 63));
+    }
+
+    void windowIsBorderlessAndOffTheTaskBar() {
+        DrillFixture f;
+        QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(f.form->windowFlags() & Qt::Tool);
+        QVERIFY(f.form->Timer1 != nullptr);
+        QVERIFY(!f.form->Timer1->isActive());
+    }
+};
+
+QTEST_MAIN(TestWindowDesign)
+#include "test_window_design.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace sansu::window {
+
+// A push button whose face is drawn flat in its back colour with a simple raised bevel
+// (sunken while pressed); Fusion would paint a gradient that washes the colour out.
+class DesignButton final : public QPushButton {
+    Q_OBJECT
+  public:
+    explicit DesignButton(QWidget* parent = nullptr);
+
+    void setBackColour(const QColor& colour);
+    [[nodiscard]] QColor backColour() const { return face_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor face_{0xE0, 0xE0, 0xE0};
+};
+
+}  // namespace sansu::window

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+namespace sansu::window {
+
+// A label as the design knows it: a caption whose only line break is a carriage return,
+// fore and back colours, an opaque or transparent back, an optional single-line border.
+// It reports a click (a release inside it) only while enabled, and a disabled label draws
+// its text just as an enabled one.
+class DesignLabel final : public QLabel {
+    Q_OBJECT
+  public:
+    explicit DesignLabel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    [[nodiscard]] const QString& caption() const { return caption_; }
+
+    void setForeColour(const QColor& colour);
+    [[nodiscard]] QColor foreColour() const;
+    void setBackColour(const QColor& colour);
+    [[nodiscard]] QColor backColour() const;
+    void setOpaque(bool opaque) { setAutoFillBackground(opaque); }
+    void setBorder(bool border);
+    [[nodiscard]] bool hasBorder() const { return border_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace sansu::window

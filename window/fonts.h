@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+#include "window/design_table.h"
+
+namespace sansu::window {
+
+// Maps the design's two Japanese faces to the IPA faces Debian ships (metric-compatible),
+// with Noto Sans CJK JP behind them. Call once before fonts are made.
+void installFontSubstitutions();
+
+// The font of a control; pixel sizes, so the layout is the same on every screen.
+QFont designFont(const FontDesign& design);
+
+// The window's default font: it must fit the 12-pixel-high category captions.
+QFont defaultWindowFont();
+
+}  // namespace sansu::window
