@@ -15,7 +15,7 @@ using sansu::window::Form1;
 
 class TestRealWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             QSKIP("needs a real X display (run under xvfb-run)");
@@ -101,10 +101,11 @@ private slots:
             QVERIFY(QGuiApplication::primaryScreen()->geometry().width() >= 1280);
             return;
         }
-        QCOMPARE(shot_.pixelColor(exit.left() + 6, exit.top() + 56).name(), QStringLiteral("#e0e0e0"));
+        QCOMPARE(shot_.pixelColor(exit.left() + 6, exit.top() + 56).name(),
+                 QStringLiteral("#e0e0e0"));
     }
 
-private:
+  private:
     sansu::platform::QtPlatform platform_{QStringLiteral("t")};
     std::unique_ptr<Form1> form_;
     std::unique_ptr<sansu::drill::RunController> run_;

@@ -1,0 +1,106 @@
+// An exit can come at any moment a handler waits or handles events. For each handler we
+// count those moments, then exit at each one in turn: the program must be ending and
+// nothing on the window or in the state may change after the exit.
+#include <QTest>
+#include <functional>
+
+#include "support/drill_fixture.h"
+#include "support/window_snapshot.h"
+
+using sansu::test::DrillFixture;
+
+namespace {
+
+using Step = std::function<void(DrillFixture&)>;
+
+struct Scenario {
+    Step setup;  // brings the run to the moment before the handler
+    Step act;    // the click whose handler is interrupted
+};
+
+void clickAnswer(DrillFixture& f, bool right) {
+    const auto& s = f.state();
+    const std::int32_t answer = s.questionCount < 10 ? s.operandA : s.expectedAnswer;
+    int index = f.answerButtonShowing(answer);
+    if (!right) {
+        index = (index + 1) % 3;
+    }
+    f.click(f.form->Command3.at(index));
+}
+
+// Puts the run at question `count` + 1 with a counting question on the buttons whose
+// right answer grading of any category would also accept.
+Step askedAt(std::int32_t count) {
+    return [count](DrillFixture& f) {
+        f.click(QStringLiteral("Command1"));
+        f.state().questionCount = count;
+        f.state().expectedAnswer = f.state().operandA;
+    };
+}
+
+long processingsDuring(const Scenario& scenario) {
+    DrillFixture f;
+    scenario.setup(f);
+    const long before = f.platform.eventProcessings();
+    scenario.act(f);
+    return f.platform.eventProcessings() - before;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+class TestExitEverywhere : public QObject {
+    Q_OBJECT
+  private slots:
+    void exitStopsEveryHandlerWhereItWaits_data() {
+        QTest::addColumn<Scenario>("scenario");
+        const auto answer = [](bool right) {
+            return [right](DrillFixture& f) { clickAnswer(f, right); };
+        };
+        QTest::newRow("start: first question's reseed") << Scenario{
+            [](DrillFixture&) {}, [](DrillFixture& f) { f.click(QStringLiteral("Command1")); }};
+        QTest::newRow("right answer, no extra pause") << Scenario{askedAt(0), answer(true)};
+        QTest::newRow("right answer, extra pause") << Scenario{askedAt(8), answer(true)};
+        QTest::newRow("wrong answer, extra pause") << Scenario{askedAt(9), answer(false)};
+        QTest::newRow("story verdict after a missed formula")
+            << Scenario{[](DrillFixture& f) {
+                            askedAt(38)(f);
+                            f.state().formulaMissed = 1;
+                        },
+                        answer(true)};
+        QTest::newRow("last category, right, extra pause") << Scenario{askedAt(98), answer(true)};
+        QTest::newRow("last answer into the final message") << Scenario{askedAt(99), answer(false)};
+    }
+    void exitStopsEveryHandlerWhereItWaits() {
+        QFETCH(Scenario, scenario);
+        const long moments = processingsDuring(scenario);
+        QVERIFY(moments > 0);
+        for (long moment = 1; moment <= moments; ++moment) {
+            DrillFixture f;
+            scenario.setup(f);
+            long seen = 0;
+            QStringList atExit;
+            f.platform.setEventHook([&] {
+                if (++seen == moment) {
+                    f.click(QStringLiteral("Command2"));
+                    atExit = sansu::test::snapshot(*f.form, f.state());
+                }
+            });
+            scenario.act(f);
+            QCOMPARE(f.platform.exitRequests(), 1);
+            QVERIFY(!f.form->isVisible());
+            const QStringList after = sansu::test::snapshot(*f.form, f.state());
+            for (int i = 0; i < after.size(); ++i) {
+                QVERIFY2(after.at(i) == atExit.value(i),
+                         qPrintable(QStringLiteral("exit at moment %1 of %2: [%3] became [%4]")
+                                        .arg(moment)
+                                        .arg(moments)
+                                        .arg(atExit.value(i), after.at(i))));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestExitEverywhere)
+#include "test_exit_everywhere.moc"
