@@ -155,15 +155,22 @@ void Form1::bindControls() {
 }
 
 void Form1::connectClicks() {
+    // A window system never delivers a click to a hidden button; synthetic clicks may.
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &Form1::command2Clicked);
     for (int i = 0; i < static_cast<int>(Command3.size()); ++i) {
-        connect(Command3.at(i), &QPushButton::clicked, this,
-                [this, i] { emit command3Clicked(i); });
+        connect(Command3.at(i), &QPushButton::clicked, this, [this, i] {
+            if (Command3.at(i)->isVisible()) {
+                emit command3Clicked(i);
+            }
+        });
     }
     for (int i = 0; i < static_cast<int>(Command4.size()); ++i) {
-        connect(Command4.at(i), &QPushButton::clicked, this,
-                [this, i] { emit command4Clicked(i); });
+        connect(Command4.at(i), &QPushButton::clicked, this, [this, i] {
+            if (Command4.at(i)->isVisible()) {
+                emit command4Clicked(i);
+            }
+        });
     }
     connect(Label3, &DesignLabel::clicked, this, &Form1::label3Clicked);
 }
