@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "platform/platform.h"
+#include "window/accessibility.h"
 #include "window/design_table.h"
 #include "window/fonts.h"
 #include "window/hand_pointer.h"
@@ -47,6 +48,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     build();
     bindControls();
     connectClicks();
+    describeForAssistiveTools(*this);
 }
 
 void Form1::build() {
