@@ -1,13 +1,171 @@
 #include "drill/categories/unit_conversions.h"
 
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+#include "drill/categories/answer_buttons.h"
 #include "drill/run_controller.h"
+#include "window/form1.h"
 
 namespace sansu::drill {
+namespace {
 
-// Not built yet: the unit categories ask nothing so far.
-void AskCmMm(RunController& /*run*/) {}
-void AskLitreDecilitre(RunController& /*run*/) {}
-void AskKmM(RunController& /*run*/) {}
-void AskKgG(RunController& /*run*/) {}
+// What a member empties before it reseeds.
+enum class EmptiedFirst { UnitCaptions, Hint };
+
+struct Wording {
+    QStringView question;  // follows the number with nothing between
+    QStringView unitCaption;
+};
+
+// One pair of units. Direction 1 converts the larger unit into the smaller one.
+struct UnitConversion {
+    std::int32_t factor;
+    std::int32_t firstDistractorStep;    // added to the answer
+    std::int32_t secondDistractorTimes;  // multiplies the answer
+    Wording largerToSmaller;
+    Wording smallerToLarger;
+    QStringView hint;
+    window::DesignPanel* window::Form1::*illustration;  // nullptr: the pair has none
+    EmptiedFirst emptiedFirst;
+    bool drawsRulerBar;  // Label1(3) on the centimetre ruler
+};
+
+constexpr std::int32_t kRulerPixelsPerCentimetre = 15;
+
+constexpr UnitConversion kCmMm{
+    .factor = 10,
+    .firstDistractorStep = 1,
+    .secondDistractorTimes = 10,
+    .largerToSmaller = {u"cm(ｾﾝﾁ) は 何mm(ﾐﾘ) でしょうか", u" mm"},
+    .smallerToLarger = {u"mm(ﾐﾘ)は 何cm(ｾﾝﾁ) でしょうか", u"cm"},
+    .hint = u" 1センチは10ミリだよ。",
+    .illustration = &window::Form1::Picture6,
+    .emptiedFirst = EmptiedFirst::UnitCaptions,
+    .drawsRulerBar = true,
+};
+
+constexpr UnitConversion kLitreDecilitre{
+    .factor = 10,
+    .firstDistractorStep = 1,
+    .secondDistractorTimes = 10,
+    .largerToSmaller = {u"L(リットル) は なんdl(デシリットル) でしょうか", u" dl(デシリットル)"},
+    .smallerToLarger = {u" dl(デシリットル) は なんL(リットル) でしょうか", u"L(リットル)"},
+    .hint = u" 1L(リットル) は 10(デシリットル) だよ。",
+    .illustration = &window::Form1::Picture7,
+    .emptiedFirst = EmptiedFirst::Hint,
+    .drawsRulerBar = false,
+};
+
+constexpr UnitConversion kKmM{
+    .factor = 1000,
+    .firstDistractorStep = 10,
+    .secondDistractorTimes = 10,
+    .largerToSmaller = {u"Km(キロ) は なんm(メートル) でしょうか", u"  m(メートル)"},
+    .smallerToLarger = {u"m(メートル) は なんKm(キロ) でしょうか", u"Km(キロ)"},
+    .hint = u"1Km(キロ) は 1000m(メートル) だよ。",
+    .illustration = &window::Form1::Picture8,
+    .emptiedFirst = EmptiedFirst::Hint,
+    .drawsRulerBar = false,
+};
+
+constexpr UnitConversion kKgG{
+    .factor = 1000,
+    .firstDistractorStep = 10,
+    .secondDistractorTimes = 10,
+    .largerToSmaller = {u"Kg(キログラム) は なんg(グラム) でしょうか", u"  g(グラム)"},
+    .smallerToLarger = {u"g(グラム) は なんKg(キログラム) でしょうか", u"Kg(キログラム)"},
+    .hint = u"1Kg(キログラム) は 1000g(グラム) だよ。",
+    .illustration = nullptr,
+    .emptiedFirst = EmptiedFirst::Hint,
+    .drawsRulerBar = false,
+};
+
+void writeUnitCaptions(window::Form1& form, const QString& caption) {
+    for (int i = 0; i < 3; ++i) {
+        form.Label5.at(i)->setCaption(caption);
+    }
+}
+
+// Draws over all three buttons, again while the drawn one already shows a number, so the
+// free buttons are not chosen among directly.
+void placeOnFreeButton(RunController& run, std::int32_t value) {
+    FormState& s = run.state();
+    const auto& buttons = run.form().Command3;
+    do {
+        s.operandB = run.Draw(3) - 1;
+    } while (buttons.at(s.operandB)->text() > QString());
+    buttons.at(s.operandB)->setText(QString::number(value));
+}
+
+void placeChoices(RunController& run, const UnitConversion& unit) {
+    FormState& s = run.state();
+    const std::int32_t answer = s.expectedAnswer;
+    for (int i = 0; i < 3; ++i) {
+        run.form().Command3.at(i)->setText(QString());
+    }
+    s.operandB = run.Draw(3) - 1;
+    run.form().Command3.at(s.operandB)->setText(QString::number(answer));
+    placeOnFreeButton(run, answer + unit.firstDistractorStep);
+    placeOnFreeButton(run, answer * unit.secondDistractorTimes);
+}
+
+void AskUnitConversion(RunController& run, const UnitConversion& unit) {
+    window::Form1& form = run.form();
+    FormState& s = run.state();
+    ShowAnswerButtons(run);
+    if (unit.emptiedFirst == EmptiedFirst::UnitCaptions) {
+        writeUnitCaptions(form, QString());
+    } else {
+        form.Label3->setCaption(QString());
+    }
+    if (unit.illustration != nullptr) {
+        (form.*unit.illustration)->move(0, 0);
+    }
+    if (!run.ReseedFromClock()) {
+        return;
+    }
+
+    s.operandA = run.Draw(5);
+    s.direction = run.Draw(2);
+    const std::int32_t largerUnits = s.operandA;
+    const Wording* wording = &unit.largerToSmaller;
+    if (s.direction == 1) {
+        s.expectedAnswer = s.operandA * unit.factor;
+    } else {
+        wording = &unit.smallerToLarger;
+        s.expectedAnswer = s.operandA;
+        s.operandA = s.operandA * unit.factor;
+    }
+    // operandA is now the number the question shows, in either direction.
+    form.Label2->setCaption(QString::number(s.operandA) + wording->question.toString());
+    writeUnitCaptions(form, wording->unitCaption.toString());
+    if (unit.drawsRulerBar) {
+        window::DesignLabel* bar = form.Label1.at(3);
+        bar->resize(kRulerPixelsPerCentimetre * largerUnits, bar->height());
+    }
+
+    form.Label3->setCaption(unit.hint.toString());
+    placeChoices(run, unit);
+}
+
+}  // namespace
+
+void AskCmMm(RunController& run) {
+    AskUnitConversion(run, kCmMm);
+}
+
+void AskLitreDecilitre(RunController& run) {
+    AskUnitConversion(run, kLitreDecilitre);
+}
+
+void AskKmM(RunController& run) {
+    AskUnitConversion(run, kKmM);
+}
+
+void AskKgG(RunController& run) {
+    AskUnitConversion(run, kKgG);
+}
 
 }  // namespace sansu::drill
