@@ -39,7 +39,7 @@ qint64 span(std::initializer_list<int> pauses) {
 }
 
 // "text|colour|ms": the strip shows `text` and the cell `colour` through these pauses;
-// no pauses means the moment the next question is asked in.
+// no pauses: a state that lasts no time, such as the one the next question starts from.
 QString segment(const QString& text, const char* colour, std::initializer_list<int> pauses) {
     return QStringLiteral("%1|%2|%3").arg(text, QLatin1String(colour)).arg(span(pauses));
 }
