@@ -123,10 +123,10 @@ void AskStory(RunController& run, const Story& story) {
     const std::int32_t m = s.operandB;
     s.expectedAnswer = formulaValue(story.fitting, n, m);
     form.Label2->setCaption(QStringLiteral("アメ が ") + QString::number(n) +
-                            QStringLiteral(" コ あります。") + kCr);
-    form.Label2->setCaption(form.Label2->caption() + QString::fromUtf16(story.secondSentenceLead) +
-                            QString::number(m) + QString::fromUtf16(story.secondSentenceTail) +
-                            kCr + kCr + QStringLiteral("しき は どれかな。"));
+                            QStringLiteral(" コ あります。") + kCr +
+                            QString::fromUtf16(story.secondSentenceLead) + QString::number(m) +
+                            QString::fromUtf16(story.secondSentenceTail) + kCr + kCr +
+                            QStringLiteral("しき は どれかな。"));
     form.Label3->setCaption(QString::fromUtf16(story.hint));
 
     const auto& arrangement = kFormulaArrangements.at(run.Draw(3) - 1);
