@@ -2,6 +2,7 @@
 // on every control but the exit button, at random moments: inside every pause, every
 // reseed and the last event processing of grading. An oracle that knows only what the
 // child saw checks every grading.
+#include <QElapsedTimer>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -31,9 +32,10 @@ struct Figures {
 };
 
 class Storm {
-public:
+  public:
     Storm(std::uint64_t seed, Figures& figures)
-        : f_(QSize(1920, 1080), static_cast<std::uint32_t>(seed * 7919U), seed),
+        : f_(QSize(1920, 1080), static_cast<std::uint32_t>(seed * 7919U), seed,
+             DrillFixture::Painting::Off),
           random_(seed),
           figures_(figures) {
         for (QWidget* w : f_.form->findChildren<QWidget*>()) {
@@ -70,7 +72,7 @@ public:
         return failure_;
     }
 
-private:
+  private:
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -78,7 +80,9 @@ private:
         ++figures_.clicks;
         f_.click(w);
     }
-    void clickAnywhere() { click(targets_.at(static_cast<std::size_t>(pick(int(targets_.size()))))); }
+    void clickAnywhere() {
+        click(targets_.at(static_cast<std::size_t>(pick(int(targets_.size())))));
+    }
 
     void scheduleStrayClicks() {
         for (int i = pick(3); i > 0; --i) {
@@ -88,9 +92,9 @@ private:
 
     void answerLikeAChild() {
         auto& form = *f_.form;
-        if (form.Command4[0]->isVisible() && form.Command4[0]->isEnabled() && chance(0.8)) {
+        if (form.Command4[0]->isVisibleTo(&form) && form.Command4[0]->isEnabled() && chance(0.8)) {
             click(form.Command4.at(static_cast<std::size_t>(pick(3))));
-        } else if (form.Command3[0]->isVisible() && form.Command3[0]->isEnabled()) {
+        } else if (form.Command3[0]->isVisibleTo(&form) && form.Command3[0]->isEnabled()) {
             click(form.Command3.at(static_cast<std::size_t>(pick(3))));
         } else {
             clickAnywhere();
@@ -136,7 +140,7 @@ private:
 
     void recordShown(std::int32_t count) {
         const auto& form = *f_.form;
-        if (!f_.run->questionReady() || count >= 100 || !form.Command3[0]->isVisible()) {
+        if (!f_.run->questionReady() || count >= 100 || !form.Command3[0]->isVisibleTo(&form)) {
             return;
         }
         const auto& s = f_.state();
@@ -158,7 +162,8 @@ private:
         }
         const Shown& shown = it->second;
         const auto clicked = static_cast<std::size_t>(f_.state().clickedAnswer);
-        const bool right = clicked < 3 && shown.captions.at(clicked) == QString::number(shown.answer) &&
+        const bool right = clicked < 3 &&
+                           shown.captions.at(clicked) == QString::number(shown.answer) &&
                            shown.formulaMissed == 0;
         const QColor expected = right ? kRed : kGrey;
         if (f_.cellColour(cell) != expected) {
@@ -182,7 +187,7 @@ private:
 
 class TestClickStorm : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyRunSurvivesTheStorm() {
         const qint64 runs = qEnvironmentVariableIsSet("SANSU_STORM_RUNS")
                                 ? qEnvironmentVariableIntValue("SANSU_STORM_RUNS")

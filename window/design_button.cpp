@@ -1,6 +1,5 @@
 #include "window/design_button.h"
 
-#include <qdrawutil.h>
 #include <QPainter>
 
 namespace sansu::window {
@@ -19,14 +18,31 @@ void DesignButton::setBackColour(const QColor& colour) {
 
 void DesignButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QBrush face(face_);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect r = rect();
+    painter.fillRect(r, face_);
+    // A two-pixel bevel from filled lines: light above and left, dark below and right,
+    // the other way round while pressed. Filled lines are much cheaper than polygons.
+    const bool down = isDown();
+    const QPalette& pal = palette();
+    const QColor outerLight = down ? pal.color(QPalette::Shadow) : pal.color(QPalette::Light);
+    const QColor outerDark = down ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
+    const QColor innerLight = down ? pal.color(QPalette::Dark) : pal.color(QPalette::Midlight);
+    const QColor innerDark = down ? pal.color(QPalette::Midlight) : pal.color(QPalette::Dark);
+    const auto frame = [&painter](QRect box, const QColor& light, const QColor& dark) {
+        painter.fillRect(box.left(), box.top(), box.width(), 1, light);
+        painter.fillRect(box.left(), box.top(), 1, box.height(), light);
+        painter.fillRect(box.left(), box.bottom(), box.width(), 1, dark);
+        painter.fillRect(box.right(), box.top(), 1, box.height(), dark);
+    };
+    frame(r, outerLight, outerDark);
+    frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+
+    const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
     painter.setFont(font());
     painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 2, -2, -2).translated(shift),
-                     Qt::AlignCenter | Qt::TextWordWrap, text());
+        pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(r.adjusted(2, 2, -2, -2).translated(shift), Qt::AlignCenter | Qt::TextWordWrap,
+                     text());
 }
 
 }  // namespace sansu::window

@@ -162,14 +162,14 @@ void Form1::connectClicks() {
     connect(Command2, &QPushButton::clicked, this, &Form1::command2Clicked);
     for (int i = 0; i < static_cast<int>(Command3.size()); ++i) {
         connect(Command3.at(i), &QPushButton::clicked, this, [this, i] {
-            if (Command3.at(i)->isVisible()) {
+            if (Command3.at(i)->isVisibleTo(this)) {
                 emit command3Clicked(i);
             }
         });
     }
     for (int i = 0; i < static_cast<int>(Command4.size()); ++i) {
         connect(Command4.at(i), &QPushButton::clicked, this, [this, i] {
-            if (Command4.at(i)->isVisible()) {
+            if (Command4.at(i)->isVisibleTo(this)) {
                 emit command4Clicked(i);
             }
         });

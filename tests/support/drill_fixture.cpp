@@ -6,13 +6,16 @@
 
 namespace sansu::test {
 
-DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t randomState)
+DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t randomState,
+                           Painting painting)
     : platform(startClock, randomState) {
     window::installFontSubstitutions();
     form = std::make_unique<window::Form1>(platform);
     run = std::make_unique<drill::RunController>(*form, platform);
     run->Load(screen);
-    form->show();
+    if (painting == Painting::On) {
+        form->show();
+    }
 }
 
 QWidget* DrillFixture::control(const QString& name) const {

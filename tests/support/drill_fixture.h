@@ -15,8 +15,11 @@ namespace sansu::test {
 // does, for driving a run with clicks the way a child does.
 class DrillFixture {
   public:
+    enum class Painting { On, Off };
+    // With painting off the window is never shown, so nothing is drawn: for long soaks
+    // where only the behaviour counts (read visibility with isVisibleTo(form) then).
     explicit DrillFixture(QSize screen = QSize(1920, 1080), std::uint32_t startClock = 0,
-                          std::uint64_t randomState = 1);
+                          std::uint64_t randomState = 1, Painting painting = Painting::On);
 
     platform::VirtualPlatform platform;
     std::unique_ptr<window::Form1> form;
