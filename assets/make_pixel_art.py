@@ -35,22 +35,6 @@ class Canvas:
             for x in range(x0, x1 + 1):
                 self.put(x, y, c)
 
-    def line(self, x0, y0, x1, y1, c):
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
-        err = dx + dy
-        while True:
-            self.put(x0, y0, c)
-            if (x0, y0) == (x1, y1):
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
-
     def rows(self):
         return ["".join(r) for r in self.px]
 
@@ -58,7 +42,7 @@ class Canvas:
 def write_xpm(name, canvas, palette, hotspot=None):
     used = sorted({c for row in canvas.rows() for c in row})
     header = f"{SIZE} {SIZE} {len(used)} 1" + (f" {hotspot[0]} {hotspot[1]}" if hotspot else "")
-    lines = ["/* XPM */", f"/* Drawn by make_pixel_art.py; run it again after a change. */",
+    lines = ["/* XPM */", "/* Drawn by make_pixel_art.py; run it again after a change. */",
              f"static const char *{name}[] = {{", f'"{header}",']
     for c in used:
         lines.append(f'"{c} c {"None" if c == CLEAR else palette[c]}",')
