@@ -33,7 +33,7 @@ class TestRealHint : public QObject {
     QImage shootFrame(const QString& name) {
         QTest::qWait(150);  // let the window system repaint what moved
         const QPoint at = form_->Picture4->mapToGlobal(QPoint(0, 0));
-        const QImage shot =
+        QImage shot =
             QGuiApplication::primaryScreen()
                 ->grabWindow(0, at.x(), at.y(), form_->Picture4->width(), form_->Picture4->height())
                 .toImage()
