@@ -314,7 +314,8 @@ std::vector<ControlDesign> build() {
          .handCursor = true});
 
     // The illustration frame, in pixels.
-    const auto picture = [](const char* name, int left, int top, int width, int height) {
+    const auto picture = [](const char* name, int left, int top, int width, int height,
+                            const char* image = "") {
         return ControlDesign{.name = name,
                              .kind = K::Panel,
                              .container = "Picture4",
@@ -323,14 +324,15 @@ std::vector<ControlDesign> build() {
                              .width = width,
                              .height = height,
                              .units = Units::Pixels,
-                             .back = rgb(0x8080FF)};
+                             .back = rgb(0x8080FF),
+                             .image = image};
     };
     add(picture("Picture10", 144, 88, 65, 33));
     add(picture("Picture9", 152, -16, 65, 33));
-    add(picture("Picture8", 136, 0, 167, 82));
-    add(picture("Picture7", 112, 16, 170, 86));
-    add(picture("Picture6", 96, 32, 159, 73));
-    add(picture("Picture5", 64, 48, 175, 94));
+    add(picture("Picture8", 136, 0, 167, 82, ":/assets/kilometre.svg"));
+    add(picture("Picture7", 112, 16, 170, 86, ":/assets/litre.svg"));
+    add(picture("Picture6", 96, 32, 159, 73, ":/assets/centimetre_ruler.svg"));
+    add(picture("Picture5", 64, 48, 175, 94, ":/assets/millimetre_ruler.svg"));
     add({.name = "Label13",
          .container = "Picture8",
          .top = 66,

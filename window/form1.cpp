@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <ranges>
 
@@ -8,6 +9,7 @@
 #include "window/design_table.h"
 #include "window/fonts.h"
 #include "window/hand_pointer.h"
+#include "window/illustration.h"
 #include "window/load_geometry.h"
 
 namespace sansu::window {
@@ -17,7 +19,7 @@ QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-void applyLook(QWidget* widget, const ControlDesign& design) {
+void applyLook(QWidget* widget, const ControlDesign& design, const QCursor& hand) {
     widget->setObjectName(design.name);
     widget->setGeometry(toPixels(design.left, design.units), toPixels(design.top, design.units),
                         toPixels(design.width, design.units),
@@ -26,7 +28,7 @@ void applyLook(QWidget* widget, const ControlDesign& design) {
         widget->setFont(designFont(*design.font));
     }
     if (design.handCursor) {
-        widget->setCursor(handPointer());
+        widget->setCursor(hand);
     }
     widget->setEnabled(!design.disabled);
     widget->setVisible(!design.hidden);
@@ -38,6 +40,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), platform_(platform) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1aaa"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.xpm")));
     setFont(defaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
@@ -53,6 +56,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
 
 void Form1::build() {
     const auto& design = form1Design();
+    const QCursor hand = handPointer();
     for (const ControlDesign& c : design) {
         QWidget* parent = c.container.isEmpty() ? this : controls_.value(c.container);
         Q_ASSERT(parent != nullptr);
@@ -67,7 +71,10 @@ void Form1::build() {
                 auto* panel = new DesignPanel(parent);
                 panel->setBackColour(QColor::fromRgb(c.back));
                 panel->setBorder(c.border);
-                applyLook(panel, c);
+                applyLook(panel, c, hand);
+                if (!c.image.isEmpty()) {
+                    panel->setImage(renderIllustration(c.image));  // takes the image's size
+                }
                 controls_.insert(c.name, panel);
                 break;
             }
@@ -75,7 +82,7 @@ void Form1::build() {
                 auto* button = new DesignButton(parent);
                 button->setBackColour(QColor::fromRgb(c.back));
                 button->setText(c.text);
-                applyLook(button, c);
+                applyLook(button, c, hand);
                 controls_.insert(c.name, button);
                 break;
             }
@@ -87,7 +94,7 @@ void Form1::build() {
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));
                 label->setCaption(c.text);
-                applyLook(label, c);
+                applyLook(label, c, hand);
                 controls_.insert(c.name, label);
                 break;
             }

@@ -1,9 +1,12 @@
 #include "window/hand_pointer.h"
 
+#include <QPixmap>
+
 namespace sansu::window {
 
 QCursor handPointer() {
-    return QCursor(Qt::PointingHandCursor);
+    // The hot spot is the fingertip, the hand's pixel furthest up and to the left.
+    return QCursor(QPixmap(QStringLiteral(":/assets/hand_pointer.xpm")), 11, 11);
 }
 
 }  // namespace sansu::window

@@ -4,7 +4,8 @@
 
 namespace sansu::window {
 
-// The pointer shown over the start and exit buttons and the hint area.
+// The pointer shown over the start and exit buttons and the hint area: a white hand whose
+// index finger points up and to the left, its hot spot at the fingertip.
 QCursor handPointer();
 
 }  // namespace sansu::window
