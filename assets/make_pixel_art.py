@@ -5,6 +5,8 @@ Run from anywhere: python3 assets/make_pixel_art.py. The XPM files beside this s
 its output; edit the drawing here and run it again rather than editing them by hand.
 """
 import os
+import struct
+import zlib
 
 SIZE = 32
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -50,6 +52,21 @@ def write_xpm(name, canvas, palette, hotspot=None):
     lines += [f'"{r}",' for r in rows[:-1]] + [f'"{rows[-1]}"', "};"]
     with open(os.path.join(HERE, f"{name}.xpm"), "w", encoding="ascii") as out:
         out.write("\n".join(lines) + "\n")
+
+
+def write_png(name, canvas, palette):
+    """The same pixels as a PNG, for icon themes and software centres."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b""
+    for row in canvas.rows():
+        raw += b"\0"
+        for c in row:
+            raw += bytes.fromhex(palette[c][1:]) + b"\xff" if c != CLEAR else b"\0\0\0\0"
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    with open(os.path.join(HERE, f"{name}.png"), "wb") as out:
+        out.write(png)
 
 
 # --- the window icon: an open notebook with sums and a pencil ---------------------------
@@ -162,7 +179,9 @@ def fingertip(canvas):
 
 
 if __name__ == "__main__":
-    write_xpm("window_icon", window_icon(), PALETTE)
+    icon = window_icon()
+    write_xpm("window_icon", icon, PALETTE)
+    write_png("window_icon", icon, PALETTE)
     hand = hand_pointer()
     write_xpm("hand_pointer", hand, PALETTE, fingertip(hand))
     print("hand pointer hot spot:", fingertip(hand))

@@ -1,0 +1,135 @@
+// A whole run on the real window with real pauses, while a child clicks fast and
+// everywhere (not on the exit button): inside the verdicts, the reveals and the reseeds.
+// At the end the board is full, the final box was shown, and the process spent its time
+// waiting, not spinning.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <random>
+
+#include "drill/run_controller.h"
+#include "platform/qt_platform.h"
+#include "window/fonts.h"
+#include "window/form1.h"
+
+using sansu::window::Form1;
+
+namespace {
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+class TestRealSoak : public QObject {
+    Q_OBJECT
+  private slots:
+    void wholeRunUnderAStormOfRealClicks() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("needs a real X display (run under xvfb-run)");
+        }
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        sansu::window::installFontSubstitutions();
+        sansu::platform::QtPlatform platform(QStringLiteral("ぴよまめ さんすう"));
+        Form1 form(platform);
+        sansu::drill::RunController run(form, platform);
+        run.Load(QGuiApplication::primaryScreen()->geometry().size());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        std::vector<QWidget*> targets;
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty() && w != form.Command2) {
+                targets.push_back(w);
+            }
+        }
+        std::mt19937 random(20261222);
+        const auto pick = [&random](std::size_t n) {
+            return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+        };
+        long clicks = 0;
+        const auto click = [&clicks](QWidget* w) {
+            ++clicks;
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        };
+
+        // The child: every few tens of milliseconds, a click, often a sensible one.
+        QTimer child;
+        child.setSingleShot(true);
+        QObject::connect(&child, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() == nullptr) {
+                const bool sensible = pick(10) < 7;
+                if (sensible && form.Command4[0]->isVisible() && form.Command4[0]->isEnabled()) {
+                    click(form.Command4.at(pick(3)));
+                } else if (sensible && form.Command3[0]->isVisible() &&
+                           form.Command3[0]->isEnabled()) {
+                    click(form.Command3.at(pick(3)));
+                } else {
+                    click(targets.at(pick(targets.size())));
+                }
+            }
+            child.start(20 + static_cast<int>(pick(100)));
+        });
+
+        // The final box is read and closed like a child would, with its OK button.
+        QString message;
+        QString caption;
+        QTimer boxWatcher;
+        QObject::connect(&boxWatcher, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                caption = box->windowTitle();
+                QCOMPARE(box->buttons().size(), 1);
+                QCOMPARE(box->icon(), QMessageBox::NoIcon);
+                click(box->buttons().front());
+            }
+        });
+        boxWatcher.start(100);
+
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = processCpuSeconds();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        child.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 600000);
+        child.stop();
+        QTest::qWait(2500);  // the two seconds after the box, then the last click returns
+        const double cpu = processCpuSeconds() - cpuBefore;
+        const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+
+        const auto& s = run.state();
+        int red = 0;
+        int coloured = 0;
+        for (int k = 1; k <= 100; ++k) {
+            const QColor c = form.Label4.at(k)->backColour();
+            red += c == QColor(0xFF, 0, 0) ? 1 : 0;
+            coloured += c != QColor(0x80, 0x80, 0xFF) ? 1 : 0;
+        }
+        qInfo("real soak: %ld clicks, %.1f s, %.3f s of CPU (%.1f %%), score %d", clicks, seconds,
+              cpu, 100.0 * cpu / seconds, s.score);
+        QCOMPARE(s.questionCount, 100);
+        QCOMPARE(coloured, 100);
+        QCOMPARE(red, s.score);
+        QCOMPARE(caption, QStringLiteral("ぴよまめ さんすう"));
+        const QString expected =
+            s.score <= 50 ? QStringLiteral("ぴよまめ　がんばれば　もっとおぼえられるよ！")
+            : s.score <= 94 ? QStringLiteral("もうちょっとで　ぜんぶ　赤くなるね\"")
+                            : QStringLiteral("がんばったね！　このちょうしで　がんばろう！！");
+        QCOMPARE(message, expected);
+        QVERIFY(!platform.exitRequested());
+        // Waiting dominates a run; a spinning wait would keep a whole core busy.
+        QVERIFY2(cpu < 0.25 * seconds, qPrintable(QString::number(cpu / seconds)));
+    }
+};
+
+QTEST_MAIN(TestRealSoak)
+#include "test_real_soak.moc"
