@@ -95,6 +95,11 @@ class TestRealSoak : public QObject {
         });
         boxWatcher.start(100);
 
+        QTimer progress;
+        QObject::connect(&progress, &QTimer::timeout, [&] {
+            qInfo("q=%d ready=%d c3vis=%d c3en=%d c4vis=%d c4en=%d modal=%p label2=%s", run.state().questionCount, run.questionReady(), form.Command3[0]->isVisible(), form.Command3[0]->isEnabled(), form.Command4[0]->isVisible(), form.Command4[0]->isEnabled(), (void*)QApplication::activeModalWidget(), qPrintable(form.Label2->caption()));
+        });
+        progress.start(5000);
         QElapsedTimer wall;
         wall.start();
         const double cpuBefore = processCpuSeconds();

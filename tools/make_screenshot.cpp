@@ -1,0 +1,53 @@
+// Makes the README's and the software centres' picture of the drill: the real window on
+// a real X display, played by clicks on virtual time to a unit question with red and grey
+// cells on the board, the hint shown.
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+#include <cstdio>
+
+#include "drill/run_controller.h"
+#include "platform/virtual_platform.h"
+#include "window/fonts.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    sansu::window::installFontSubstitutions();
+    sansu::platform::VirtualPlatform platform(0, 2026);
+    sansu::window::Form1 form(platform);
+    sansu::drill::RunController run(form, platform);
+    run.Load(QGuiApplication::primaryScreen()->geometry().size());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+
+    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+    click(form.Command1);
+    auto& s = run.state();
+    // Fifty-two answers, about one in four wrong, then the next centimetre question.
+    while (s.questionCount < 52) {
+        if (form.Command4[0]->isVisible()) {
+            click(form.Command4.at(static_cast<std::size_t>(s.correctFormula)));
+        }
+        const std::int32_t answer = s.questionCount < 10 ? s.operandA : s.expectedAnswer;
+        const bool wrong = s.questionCount % 4 == 2;
+        for (int i = 0; i < 3; ++i) {
+            if ((form.Command3.at(i)->text() == QString::number(answer)) != wrong) {
+                click(form.Command3.at(i));
+                break;
+            }
+        }
+    }
+    click(form.Label3);  // show the hint and the ruler
+    QTest::qWait(300);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
