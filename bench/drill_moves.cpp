@@ -11,8 +11,6 @@ bool live(const window::DesignButton* button) {
     return button->isVisible() && button->isEnabled();
 }
 
-}  // namespace
-
 std::optional<Move> nextMove(drill::RunController& run) {
     window::Form1& form = run.form();
     const drill::FormState& s = run.state();
@@ -46,6 +44,19 @@ std::optional<Move> nextMove(drill::RunController& run) {
         return Move{form.Command4.at(static_cast<std::size_t>(s.correctFormula)), false};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Move> MovePicker::next() {
+    const std::optional<Move> move = nextMove(run_);
+    if (move && !move->answer && ++formulaClicksInARow_ > 3) {
+        return std::nullopt;
+    }
+    if (move && move->answer) {
+        formulaClicksInARow_ = 0;
+    }
+    return move;
 }
 
 }  // namespace sansu::bench

@@ -155,6 +155,7 @@ int main(int argc, char* argv[]) {
     });
 
     sansu::bench::VirtualDrill drill;
+    sansu::bench::MovePicker moves(drill.run);
     bool started = false;
     std::int32_t stalledAt = 0;
     ClickRun drillRun(pointer, [&]() -> std::optional<Step> {
@@ -165,7 +166,7 @@ int main(int argc, char* argv[]) {
         if (drillRun.latencies().size() >= clicks) {
             return std::nullopt;
         }
-        const std::optional<sansu::bench::Move> move = sansu::bench::nextMove(drill.run);
+        const std::optional<sansu::bench::Move> move = moves.next();
         if (!move) {
             if (drill.run.state().questionCount < 100) {
                 stalledAt = drill.run.state().questionCount + 1;

@@ -39,8 +39,9 @@ RunResult playRun(sansu::drill::RunController& run, sansu::platform::VirtualPlat
     const std::int64_t start = steadyNanoseconds();
     click(run.form().Command1);
     ++result.clicks;
+    sansu::bench::MovePicker moves(run);
     while (platform.messages().empty()) {
-        const std::optional<sansu::bench::Move> move = sansu::bench::nextMove(run);
+        const std::optional<sansu::bench::Move> move = moves.next();
         if (!move) {
             break;
         }
