@@ -66,6 +66,8 @@ class TestRealSoak : public QObject {
         QTimer child;
         child.setSingleShot(true);
         QObject::connect(&child, &QTimer::timeout, [&] {
+            // Armed before the click: its handler may wait, and the child goes on clicking.
+            child.start(10 + static_cast<int>(pick(50)));
             if (QApplication::activeModalWidget() == nullptr) {
                 const bool sensible = pick(10) < 7;
                 if (sensible && form.Command4[0]->isVisible() && form.Command4[0]->isEnabled()) {
@@ -77,7 +79,6 @@ class TestRealSoak : public QObject {
                     click(targets.at(pick(targets.size())));
                 }
             }
-            child.start(20 + static_cast<int>(pick(100)));
         });
 
         // The final box is read and closed like a child would, with its OK button.
@@ -95,11 +96,6 @@ class TestRealSoak : public QObject {
         });
         boxWatcher.start(100);
 
-        QTimer progress;
-        QObject::connect(&progress, &QTimer::timeout, [&] {
-            qInfo("q=%d ready=%d c3vis=%d c3en=%d c4vis=%d c4en=%d modal=%p label2=%s", run.state().questionCount, run.questionReady(), form.Command3[0]->isVisible(), form.Command3[0]->isEnabled(), form.Command4[0]->isVisible(), form.Command4[0]->isEnabled(), (void*)QApplication::activeModalWidget(), qPrintable(form.Label2->caption()));
-        });
-        progress.start(5000);
         QElapsedTimer wall;
         wall.start();
         const double cpuBefore = processCpuSeconds();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace sansu::app {
+
+// Runs `done` once, after the first paint of `widget` at which `shows` holds has been
+// flushed and has reached the display server. A paint event comes before the painting,
+// so `done` runs from a call queued behind the repaint and its flush, after a round trip
+// to the server.
+void whenPaintedOnScreen(QWidget& widget, std::function<bool()> shows, std::function<void()> done);
+
+// The window's first frame on screen.
+void whenFirstFrameShown(QWidget& window, std::function<void()> done);
+
+// Opt-in start-up probe for the benchmarks: with SANSU_EXIT_AT_FIRST_FRAME set, prints
+// "first-frame-ns: N" (the steady clock, which a parent process shares) at the window's
+// first frame and ends the program. Without it, does nothing.
+void exitAtFirstFrameIfAsked(QWidget& window);
+
+}  // namespace sansu::app
