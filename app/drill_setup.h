@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace sansu::app {
 
@@ -9,5 +12,9 @@ QString applicationTitle();
 
 // What the program sets on the application before it makes the window: title, style, fonts.
 void configureApplication();
+
+// Configures the application, makes the window and the drill, runs the load event, shows
+// the window and runs the event loop. `beforeShow` sees the loaded window first.
+int runDrill(const std::function<void(QWidget&)>& beforeShow = {});
 
 }  // namespace sansu::app

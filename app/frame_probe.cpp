@@ -55,10 +55,7 @@ void whenFirstFrameShown(QWidget& window, std::function<void()> done) {
         window, [] { return true; }, std::move(done));
 }
 
-void exitAtFirstFrameIfAsked(QWidget& window) {
-    if (qEnvironmentVariableIsEmpty("SANSU_EXIT_AT_FIRST_FRAME")) {
-        return;
-    }
+void exitAtFirstFrame(QWidget& window) {
     whenFirstFrameShown(window, [] {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())

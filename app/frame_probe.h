@@ -15,9 +15,8 @@ void whenPaintedOnScreen(QWidget& widget, std::function<bool()> shows, std::func
 // The window's first frame on screen.
 void whenFirstFrameShown(QWidget& window, std::function<void()> done);
 
-// Opt-in start-up probe for the benchmarks: with SANSU_EXIT_AT_FIRST_FRAME set, prints
-// "first-frame-ns: N" (the steady clock, which a parent process shares) at the window's
-// first frame and ends the program. Without it, does nothing.
-void exitAtFirstFrameIfAsked(QWidget& window);
+// The start-up benchmarks' probe: prints "first-frame-ns: N" (the steady clock, which a
+// parent process shares) at the window's first frame and ends the program.
+void exitAtFirstFrame(QWidget& window);
 
 }  // namespace sansu::app

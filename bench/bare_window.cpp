@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     }
-    sansu::app::exitAtFirstFrameIfAsked(window);
+    sansu::app::exitAtFirstFrame(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,7 @@
 // Start-up time and peak memory of the drill against a bare Qt window, launched in turns:
 // the plain one, and the same label covering the screen as the drill's window does.
-// Each child is started with the first-frame probe on: it prints the steady clock at its
-// first painted frame and ends; this process notes the clock just before it starts the
-// child, and the child's peak resident set comes from wait4.
+// Each child prints the steady clock at its first painted frame and ends; this process notes the
+// clock just before it starts the child, and the child's peak resident set comes from wait4.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,17 +29,6 @@ struct Launch {
     double firstFrameMs = 0;
     double peakRssMiB = 0;
 };
-
-std::vector<char*> childEnvironment(std::string& probe) {
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        env.push_back(*e);
-    }
-    probe = "SANSU_EXIT_AT_FIRST_FRAME=1";
-    env.push_back(probe.data());
-    env.push_back(nullptr);
-    return env;
-}
 
 // The child's standard output until it closes, or nothing once `timeoutMs` has passed.
 std::optional<std::string> readAll(int fd, int timeoutMs) {
@@ -73,15 +61,13 @@ std::optional<Launch> launch(const char* path, const char* argument) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    std::string probe;
-    std::vector<char*> env = childEnvironment(probe);
     std::string program(path);
     std::string option(argument == nullptr ? "" : argument);
     char* argv[] = {program.data(), argument == nullptr ? nullptr : option.data(), nullptr};
 
     pid_t pid = 0;
     const std::int64_t started = sansu::bench::steadyNanoseconds();
-    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, env.data());
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {

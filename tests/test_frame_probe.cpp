@@ -1,5 +1,5 @@
 // The frame probe the benchmarks time start-up and clicks with: it must fire after the
-// paint that shows a change, once, and the drill must use it only when asked.
+// paint that shows a change, once; the program itself never carries it.
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -25,14 +25,9 @@ class PaintCountingLabel final : public QLabel {
     }
 };
 
-// The drill headless, with or without the probe.
-QProcessEnvironment drillEnvironment(bool probe) {
+QProcessEnvironment headless() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("SANSU_EXIT_AT_FIRST_FRAME"));
-    if (probe) {
-        env.insert(QStringLiteral("SANSU_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
-    }
     return env;
 }
 
@@ -92,9 +87,9 @@ class TestFrameProbe : public QObject {
 
     void drillReportsItsFirstFrameAndEnds() {
         QProcess drill;
-        drill.setProcessEnvironment(drillEnvironment(true));
+        drill.setProcessEnvironment(headless());
         const qint64 before = steadyNs();
-        drill.start(QStringLiteral(SANSU_DRILL_BINARY), {});
+        drill.start(QStringLiteral(SANSU_DRILL_FIRST_FRAME_BINARY), {});
         QVERIFY(drill.waitForFinished(10000));
         const qint64 after = steadyNs();
         QCOMPARE(drill.exitStatus(), QProcess::NormalExit);
@@ -109,9 +104,9 @@ class TestFrameProbe : public QObject {
         QVERIFY(frame < after);
     }
 
-    void drillWithoutTheProbeKeepsRunning() {
+    void theProgramItselfKeepsRunning() {
         QProcess drill;
-        drill.setProcessEnvironment(drillEnvironment(false));
+        drill.setProcessEnvironment(headless());
         drill.start(QStringLiteral(SANSU_DRILL_BINARY), {});
         QVERIFY(drill.waitForStarted());
         QVERIFY(!drill.waitForFinished(1500));
