@@ -38,6 +38,19 @@ Step askedAt(std::int32_t count) {
     };
 }
 
+// Starts the run at question `count` + 1, with that category's own question.
+Step startedAt(std::int32_t count) {
+    return [count](DrillFixture& f) {
+        f.state().questionCount = count;
+        f.click(QStringLiteral("Command1"));
+    };
+}
+
+void clickFormula(DrillFixture& f, bool right) {
+    const std::int32_t fitting = f.state().correctFormula;
+    f.click(f.form->Command4.at(static_cast<std::size_t>(right ? fitting : (fitting + 1) % 3)));
+}
+
 long processingsDuring(const Scenario& scenario) {
     DrillFixture f;
     scenario.setup(f);
@@ -69,6 +82,21 @@ class TestExitEverywhere : public QObject {
                             f.state().formulaMissed = 1;
                         },
                         answer(true)};
+        const auto formula = [](bool right) {
+            return [right](DrillFixture& f) { clickFormula(f, right); };
+        };
+        QTest::newRow("story: wrong formula, the recheck wait")
+            << Scenario{startedAt(40), formula(false)};
+        QTest::newRow("story: right formula, the reveal and its reseed")
+            << Scenario{startedAt(30), formula(true)};
+        QTest::newRow("story: answer, into the next story question")
+            << Scenario{[](DrillFixture& f) {
+                            startedAt(41)(f);
+                            clickFormula(f, true);
+                        },
+                        answer(false)};
+        QTest::newRow("unit answer, into the next unit question's reseed")
+            << Scenario{startedAt(55), answer(true)};
         QTest::newRow("last category, right, extra pause") << Scenario{askedAt(98), answer(true)};
         QTest::newRow("last answer into the final message") << Scenario{askedAt(99), answer(false)};
     }
@@ -76,6 +104,7 @@ class TestExitEverywhere : public QObject {
         QFETCH(Scenario, scenario);
         const long moments = processingsDuring(scenario);
         QVERIFY(moments > 0);
+        qInfo("exit tried at each of %ld moments", moments);
         for (long moment = 1; moment <= moments; ++moment) {
             DrillFixture f;
             scenario.setup(f);

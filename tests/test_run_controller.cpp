@@ -75,6 +75,7 @@ class TestRunController : public QObject {
         QTest::newRow("9 counting") << 9 << QStringLiteral(" １ が ") << false;
         QTest::newRow("10 addition") << 10 << QStringLiteral("1") << false;
         QTest::newRow("29 subtraction") << 29 << QStringLiteral("10から ") << false;
+        QTest::newRow("99 decimals") << 99 << QString() << false;
         QTest::newRow("100 final") << 100 << QString() << true;
         QTest::newRow("109 final") << 109 << QString() << true;
         QTest::newRow("110 nothing") << 110 << QStringLiteral("untouched") << false;
@@ -89,12 +90,12 @@ class TestRunController : public QObject {
         f.state().questionCount = count;
         form.Label2->setCaption(QStringLiteral("untouched"));
         form.Label3->setCaption(QStringLiteral("old hint"));
-        form.Picture5->move(0, 0);
+        form.Picture8->move(0, 0);
         f.click(QStringLiteral("Command1"));
 
         QVERIFY(!form.Command1->isEnabled());
         QVERIFY(form.Label3->isEnabled());
-        QCOMPARE(form.Picture5->pos(), QPoint(1000, 1000));
+        QCOMPARE(form.Picture8->pos(), QPoint(1000, 1000));
         QCOMPARE(form.Picture6->pos(), QPoint(1000, 500));  // only its left moves
         QCOMPARE(form.Picture10->pos(), QPoint(2000, 500));
         QVERIFY(form.Command3[3]->isEnabled());
@@ -104,6 +105,10 @@ class TestRunController : public QObject {
         }
         QVERIFY2(form.Label2->caption().startsWith(question) || question.isEmpty(),
                  qPrintable(form.Label2->caption()));
+        if (count == 99) {
+            QVERIFY(
+                form.Label2->caption().endsWith(QStringLiteral("cm(ｾﾝﾁ) は なんmm(ﾐﾘ)でしょうか")));
+        }
         QCOMPARE(f.platform.messages().size(), std::size_t(finalMessage ? 1 : 0));
         if (count >= 110 || count < 0) {
             QVERIFY(form.Label3->caption().isEmpty());  // the preparation still ran
