@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QTimer>
-#include <ranges>
 
 #include "platform/platform.h"
 #include "window/accessibility.h"
@@ -103,9 +102,9 @@ void Form1::build() {
     // Later siblings paint on top, so raise from back to front: labels first, then panels
     // and buttons, each group in reverse table order.
     for (const bool labels : {true, false}) {
-        for (const ControlDesign& c : std::views::reverse(design)) {
-            if (c.kind != ControlKind::Timer && (c.kind == ControlKind::Label) == labels) {
-                controls_.value(c.name)->raise();
+        for (auto c = design.rbegin(); c != design.rend(); ++c) {
+            if (c->kind != ControlKind::Timer && (c->kind == ControlKind::Label) == labels) {
+                controls_.value(c->name)->raise();
             }
         }
     }

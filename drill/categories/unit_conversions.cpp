@@ -21,15 +21,15 @@ struct Wording {
 
 // One pair of units. Direction 1 converts the larger unit into the smaller one.
 struct UnitConversion {
-    std::int32_t factor;
-    std::int32_t firstDistractorStep;    // added to the answer
-    std::int32_t secondDistractorTimes;  // multiplies the answer
+    std::int32_t factor = 1;
+    std::int32_t firstDistractorStep = 0;    // added to the answer
+    std::int32_t secondDistractorTimes = 1;  // multiplies the answer
     Wording largerToSmaller;
     Wording smallerToLarger;
     QStringView hint;
-    window::DesignPanel* window::Form1::*illustration;  // nullptr: the pair has none
-    EmptiedFirst emptiedFirst;
-    bool drawsRulerBar;  // Label1(3) on the centimetre ruler
+    window::DesignPanel* window::Form1::*illustration = nullptr;  // nullptr: the pair has none
+    EmptiedFirst emptiedFirst = EmptiedFirst::Hint;
+    bool drawsRulerBar = false;  // Label1(3) on the centimetre ruler
 };
 
 constexpr std::int32_t kRulerPixelsPerCentimetre = 15;
