@@ -4,21 +4,14 @@
 #include <QTest>
 #include <memory>
 
+#include "support/illustration_pixels.h"
 #include "support/real_window.h"
 
+using sansu::test::dark;
+using sansu::test::kBar;
+using sansu::test::kFrame;
 using sansu::test::RealWindow;
 using sansu::window::DesignPanel;
-
-namespace {
-
-const QColor kFrame(0x80, 0x80, 0xFF);
-const QColor kBar(0x00, 0x00, 0xFF);
-
-bool dark(const QColor& c) {
-    return qGray(c.rgb()) < 100;
-}
-
-}  // namespace
 
 class TestRealHint : public QObject {
     Q_OBJECT

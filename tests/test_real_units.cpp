@@ -3,17 +3,13 @@
 // question's own picture stand in the illustration frame. Each screenshot is saved.
 #include <QTest>
 
+#include "support/illustration_pixels.h"
 #include "support/real_window.h"
 
+using sansu::test::kBar;
 using sansu::test::onScreen;
 using sansu::test::pixelsOf;
 using sansu::test::RealWindow;
-
-namespace {
-
-const QColor kBar(0x00, 0x00, 0xFF);
-
-}  // namespace
 
 class TestRealUnits : public QObject {
     Q_OBJECT
