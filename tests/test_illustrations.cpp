@@ -7,19 +7,16 @@
 #include <cmath>
 
 #include "support/drill_fixture.h"
+#include "support/illustration_pixels.h"
 
+using sansu::test::dark;
 using sansu::test::DrillFixture;
+using sansu::test::kBar;
+using sansu::test::kFrame;
 using sansu::window::DesignLabel;
 using sansu::window::DesignPanel;
 
 namespace {
-
-const QColor kFrame(0x80, 0x80, 0xFF);
-const QColor kBar(0x00, 0x00, 0xFF);
-
-bool dark(const QColor& c) {
-    return qGray(c.rgb()) < 100;
-}
 
 // The WCAG contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b) {

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kMmDecimal = 90;
 
-QStringList answerCaptions(const sansu::window::Form1& form) {
-    QStringList captions;
-    for (int i = 0; i < 3; ++i) {
-        captions << form.Command3.at(i)->text();
-    }
-    return captions;
-}
-
 void scriptQuestion(VirtualPlatform& platform, int d, int arrangement) {
     platform.script(
         {VirtualPlatform::drawValue(d, 10), VirtualPlatform::drawValue(arrangement, 3)});
@@ -95,7 +87,7 @@ class TestMmDecimal : public QObject {
 
         QVERIFY(f.platform.scriptEmpty());
         QCOMPARE(form.Label2->caption(), question);
-        QCOMPARE(answerCaptions(form), buttons);
+        QCOMPARE(f.answerCaptions(), buttons);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(form.Label5.at(i)->caption(), QStringLiteral("mm"));
             QVERIFY(form.Command3.at(i)->isVisible());
@@ -137,7 +129,7 @@ class TestMmDecimal : public QObject {
             QCOMPARE(form.Label2->caption().section(QStringLiteral("cm"), 0, 0), shown);
             QCOMPARE(form.Label1[4]->width(), 6 * d);
 
-            const QStringList captions = answerCaptions(form);
+            const QStringList captions = f.answerCaptions();
             QCOMPARE(captions.count(QString::number(d)), 1);
             answerOn.at(captions.indexOf(QString::number(d)))++;
             QVERIFY(captions.contains(QString::number(d + 1)));
@@ -214,13 +206,7 @@ class TestMmDecimal : public QObject {
         f.state().questionCount = kMmDecimal;
         form.Label2->setCaption(QStringLiteral("untouched"));
         f.platform.script(VirtualPlatform::drawValue(4, 10));
-        bool clicked = false;
-        f.platform.setEventHook([&] {
-            if (!clicked && f.platform.insideReseed()) {
-                clicked = true;
-                f.click(QStringLiteral("Command2"));
-            }
-        });
+        f.exitAtTheFirstReseed();
         f.click(QStringLiteral("Command1"));
 
         QCOMPARE(f.platform.exitRequests(), 1);

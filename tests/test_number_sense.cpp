@@ -32,14 +32,6 @@ void script(DrillFixture& f, const Draws& draws) {
     }
 }
 
-QStringList captions(const DrillFixture& f) {
-    QStringList out;
-    for (int i = 0; i < 3; ++i) {
-        out << f.form->Command3.at(i)->text();
-    }
-    return out;
-}
-
 bool inView(const QWidget* picture, const QWidget* frame) {
     return picture->isVisible() && QRect(QPoint(), frame->size()).intersects(picture->geometry());
 }
@@ -138,7 +130,7 @@ class TestNumberSense : public QObject {
         QCOMPARE(f.platform.reseeds().size(), std::size_t(1));
         QCOMPARE(f.form->Label2->caption(), question);
         QCOMPARE(f.form->Label3->caption(), hint);
-        QCOMPARE(captions(f), choices);
+        QCOMPARE(f.answerCaptions(), choices);
         QCOMPARE(f.state().operandA, operandA);
         QCOMPARE(f.state().expectedAnswer, expectedAnswer);
         for (int i = 0; i < 3; ++i) {
@@ -194,7 +186,7 @@ class TestNumberSense : public QObject {
             f.run->StartNextQuestion();
             QVERIFY(f.platform.scriptEmpty());
 
-            const QStringList shown = captions(f);
+            const QStringList shown = f.answerCaptions();
             QSet<int> numbers;
             for (const QString& caption : shown) {
                 bool isNumber = false;
@@ -234,7 +226,7 @@ class TestNumberSense : public QObject {
         f.state().expectedAnswer = heldAnswer;
         script(f, {{2, 5}, {1, 3}});
         f.click(QStringLiteral("Command1"));
-        QCOMPARE(captions(f), (QStringList{"7", "17", "8"}));
+        QCOMPARE(f.answerCaptions(), (QStringList{"7", "17", "8"}));
         QCOMPARE(f.state().expectedAnswer, heldAnswer);
 
         f.click(f.form->Command3.at(f.answerButtonShowing(clicked)));
@@ -271,7 +263,7 @@ class TestNumberSense : public QObject {
                 if (!f.platform.insideReseed() || ++reseedProcessings != moment) {
                     return;
                 }
-                captionsThen = captions(f);
+                captionsThen = f.answerCaptions();
                 buttonsLive = true;
                 for (int i = 0; i < 3; ++i) {
                     buttonsLive = buttonsLive && f.form->Command3.at(i)->isVisible() &&
@@ -291,7 +283,7 @@ class TestNumberSense : public QObject {
         } else {
             f.click(QStringLiteral("Command1"));
             oldAnswer = answerValue(f, count);
-            const QStringList oldCaptions = captions(f);
+            const QStringList oldCaptions = f.answerCaptions();
             arm();
             f.click(f.form->Command3.at(f.answerButtonShowing(oldAnswer)));
             QCOMPARE(captionsThen, oldCaptions);

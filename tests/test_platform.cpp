@@ -2,7 +2,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -10,22 +9,13 @@
 #include "platform/random_generator.h"
 #include "platform/virtual_platform.h"
 #include "platform/waits.h"
+#include "support/cpu_time.h"
 
 using sansu::platform::Draw;
 using sansu::platform::Pause;
 using sansu::platform::QtPlatform;
 using sansu::platform::RandomGenerator;
 using sansu::platform::VirtualPlatform;
-
-namespace {
-
-double processCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -151,9 +141,9 @@ class TestPlatform : public QObject {
         QTimer::singleShot(50, [&] { timerFired = true; });
         QElapsedTimer wall;
         wall.start();
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = sansu::test::processCpuSeconds();
         QVERIFY(Pause(platform, 400));
-        const double cpu = processCpuSeconds() - cpuBefore;
+        const double cpu = sansu::test::processCpuSeconds() - cpuBefore;
         const qint64 elapsed = wall.elapsed();
         QVERIFY(timerFired);
         QVERIFY2(elapsed >= 400 && elapsed < 1000, qPrintable(QString::number(elapsed)));

@@ -1,30 +1,17 @@
 // The hint and the illustrations in the real window on a real X display: the bar on the
 // ruler ends on its mark in a screenshot, each picture shows in the frame as it is drawn,
 // and hiding the hint empties the frame. Screenshots of the frame are saved for a look.
-#include <QApplication>
-#include <QDir>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
-#include "drill/run_controller.h"
-#include "platform/qt_platform.h"
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "support/illustration_pixels.h"
+#include "support/real_window.h"
 
+using sansu::test::dark;
+using sansu::test::kBar;
+using sansu::test::kFrame;
+using sansu::test::RealWindow;
 using sansu::window::DesignPanel;
-using sansu::window::Form1;
-
-namespace {
-
-const QColor kFrame(0x80, 0x80, 0xFF);
-const QColor kBar(0x00, 0x00, 0xFF);
-
-bool dark(const QColor& c) {
-    return qGray(c.rgb()) < 100;
-}
-
-}  // namespace
 
 class TestRealHint : public QObject {
     Q_OBJECT
@@ -32,50 +19,38 @@ class TestRealHint : public QObject {
     // The illustration frame as the screen shows it now.
     QImage shootFrame(const QString& name) {
         QTest::qWait(150);  // let the window system repaint what moved
-        const QPoint at = form_->Picture4->mapToGlobal(QPoint(0, 0));
-        QImage shot =
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, at.x(), at.y(), form_->Picture4->width(), form_->Picture4->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        if (const QByteArray dir = qgetenv("SANSU_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            shot.save(QStringLiteral("%1/frame-%2.png").arg(QString::fromLocal8Bit(dir), name));
-        }
+        QImage shot = sansu::test::grabScreen(sansu::test::onScreen(window_->form.Picture4))
+                          .convertToFormat(QImage::Format_RGB32);
+        sansu::test::saveScreenshot(shot, QStringLiteral("frame-") + name);
         return shot;
     }
 
     void parkAll() {
-        for (DesignPanel* p :
-             {form_->Picture5, form_->Picture6, form_->Picture7, form_->Picture8}) {
+        const auto& form = window_->form;
+        for (DesignPanel* p : {form.Picture5, form.Picture6, form.Picture7, form.Picture8}) {
             p->move(1000, 1000);
         }
     }
 
   private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QSKIP("needs a real X display (run under xvfb-run)");
-        }
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        sansu::window::installFontSubstitutions();
-        form_ = std::make_unique<Form1>(platform_);
-        run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
-        run_->Load(QGuiApplication::primaryScreen()->geometry().size());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTest::mouseClick(form_->Command1, Qt::LeftButton);
-        QVERIFY(form_->Label3->isEnabled());
-        QTest::mouseClick(form_->Label3, Qt::LeftButton);
-        QCOMPARE(form_->hintShown, 1);
+        SANSU_PREPARE_REAL_DISPLAY();
+        window_ = std::make_unique<RealWindow>();
+        QVERIFY(window_->showExposed());
+        auto& form = window_->form;
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QVERIFY(form.Label3->isEnabled());
+        QTest::mouseClick(form.Label3, Qt::LeftButton);
+        QCOMPARE(form.hintShown, 1);
     }
 
     void init() { parkAll(); }
 
     // What a question for 3 centimetres sets up.
     void barCoversThreeCentimetres() {
-        form_->Picture6->move(0, 0);
-        form_->Label1[3]->resize(45, form_->Label1[3]->height());
+        auto* bar = window_->form.Label1[3];
+        window_->form.Picture6->move(0, 0);
+        bar->resize(45, bar->height());
         const QImage shot = shootFrame(QStringLiteral("bar-3cm"));
         for (int y = 16; y <= 24; ++y) {
             for (int x = 4; x <= 48; ++x) {
@@ -90,7 +65,7 @@ class TestRealHint : public QObject {
             QVERIFY(!dark(shot.pixelColor(47, y)));
             QVERIFY(!dark(shot.pixelColor(49, y)));
         }
-        form_->Label1[3]->resize(15, form_->Label1[3]->height());
+        bar->resize(15, bar->height());
     }
 
     void eachPictureShowsInTheFrame_data() {
@@ -102,7 +77,7 @@ class TestRealHint : public QObject {
     }
     void eachPictureShowsInTheFrame() {
         QFETCH(QString, picture);
-        QWidget* panel = form_->control(picture);
+        QWidget* panel = window_->form.control(picture);
         panel->move(0, 0);
         const QImage shot = shootFrame(picture);
         // The screen shows what the picture draws, overlays included, and the frame's
@@ -120,25 +95,17 @@ class TestRealHint : public QObject {
     }
 
     void hidingTheHintEmptiesTheFrame() {
-        form_->Picture7->move(0, 0);
-        const QRect hintLine(form_->Label3->mapToGlobal(QPoint(0, 0)), form_->Label3->size());
+        auto& form = window_->form;
+        form.Picture7->move(0, 0);
+        const QRect hintLine = sansu::test::onScreen(form.Label3);
         const auto greenInHintLine = [&hintLine] {
-            const QImage line =
-                QGuiApplication::primaryScreen()
-                    ->grabWindow(0, hintLine.x(), hintLine.y(), hintLine.width(), hintLine.height())
-                    .toImage();
-            int green = 0;
-            for (int y = 0; y < line.height(); ++y) {
-                for (int x = 0; x < line.width(); ++x) {
-                    green += line.pixelColor(x, y) == QColor(0x00, 0x80, 0x00) ? 1 : 0;
-                }
-            }
-            return green;
+            const QImage line = sansu::test::grabScreen(hintLine);
+            return sansu::test::pixelsOf(line, line.rect(), QColor(0x00, 0x80, 0x00));
         };
         QVERIFY(greenInHintLine() > 20);  // the hint text, shown
 
-        QTest::mouseClick(form_->Label3, Qt::LeftButton);
-        QCOMPARE(form_->hintShown, 0);
+        QTest::mouseClick(form.Label3, Qt::LeftButton);
+        QCOMPARE(form.hintShown, 0);
         const QImage shot = shootFrame(QStringLiteral("hidden"));
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -147,14 +114,12 @@ class TestRealHint : public QObject {
         }
         QCOMPARE(greenInHintLine(), 0);
 
-        QTest::mouseClick(form_->Label3, Qt::LeftButton);
-        QCOMPARE(form_->hintShown, 1);
+        QTest::mouseClick(form.Label3, Qt::LeftButton);
+        QCOMPARE(form.hintShown, 1);
     }
 
   private:
-    sansu::platform::QtPlatform platform_{QStringLiteral("t")};
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<sansu::drill::RunController> run_;
+    std::unique_ptr<RealWindow> window_;
 };
 
 QTEST_MAIN(TestRealHint)

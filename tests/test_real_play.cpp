@@ -1,54 +1,37 @@
 // A few answers played on the real window with real pauses, then the board and the next
 // question probed by pixel in a screenshot of the whole screen.
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
-#include "drill/run_controller.h"
-#include "platform/qt_platform.h"
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "support/real_window.h"
 
-using sansu::window::Form1;
+using sansu::test::RealWindow;
 
 class TestRealPlay : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QSKIP("needs a real X display (run under xvfb-run)");
-        }
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        sansu::window::installFontSubstitutions();
-        form_ = std::make_unique<Form1>(platform_);
-        run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
-        run_->Load(QGuiApplication::primaryScreen()->geometry().size());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        SANSU_PREPARE_REAL_DISPLAY();
+        window_ = std::make_unique<RealWindow>(QStringLiteral("ぴよまめ さんすう"));
+        QVERIFY(window_->showExposed());
 
-        QTest::mouseClick(form_->Command1, Qt::LeftButton);
+        auto& form = window_->form;
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
         // Right, wrong, right: each click returns once the next question is up.
         for (const bool right : {true, false, true}) {
             const int button = answerButton(right);
             QVERIFY(button >= 0);
             QElapsedTimer timer;
             timer.start();
-            QTest::mouseClick(form_->Command3.at(button), Qt::LeftButton);
+            QTest::mouseClick(form.Command3.at(button), Qt::LeftButton);
             verdictMs_.push_back(timer.elapsed());
         }
-        QTRY_VERIFY(run_->questionReady());
+        QTRY_VERIFY(window_->run.questionReady());
         QTest::qWait(300);  // let the last paint reach the screen
-        shot_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        if (const QByteArray dir = qgetenv("SANSU_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            shot_.save(QStringLiteral("%1/play-%2x%3.png")
-                           .arg(QString::fromLocal8Bit(dir))
-                           .arg(shot_.width())
-                           .arg(shot_.height()));
-        }
+        shot_ = sansu::test::grabScreen();
+        sansu::test::saveScreenshot(
+            shot_, QStringLiteral("play-%1x%2").arg(shot_.width()).arg(shot_.height()));
     }
 
     void pausesRanForReal() {
@@ -56,8 +39,8 @@ class TestRealPlay : public QObject {
         QVERIFY2(verdictMs_[0] > 1000, qPrintable(QString::number(verdictMs_[0])));
         QVERIFY2(verdictMs_[1] > 1200, qPrintable(QString::number(verdictMs_[1])));
         QVERIFY2(verdictMs_[2] > 1000, qPrintable(QString::number(verdictMs_[2])));
-        QCOMPARE(run_->state().questionCount, 3);
-        QCOMPARE(run_->state().score, 2);
+        QCOMPARE(window_->run.state().questionCount, 3);
+        QCOMPARE(window_->run.state().score, 2);
     }
 
     void boardAndQuestionOnScreen_data() {
@@ -82,8 +65,8 @@ class TestRealPlay : public QObject {
 
     // The fourth question's text stands in the question strip in its blue.
     void questionTextIsDrawn() {
-        QVERIFY(form_->Label2->caption().startsWith(QStringLiteral(" １ が ")));
-        const QWidget* strip = form_->Label2;
+        QVERIFY(window_->form.Label2->caption().startsWith(QStringLiteral(" １ が ")));
+        const QWidget* strip = window_->form.Label2;
         const QRect area(at(QStringLiteral("Label2"), QPoint()), strip->size());
         int blue = 0;
         for (int y = area.top(); y < area.top() + 40; ++y) {
@@ -97,22 +80,19 @@ class TestRealPlay : public QObject {
 
   private:
     int answerButton(bool right) const {
-        const auto value = QString::number(run_->state().operandA);
+        const auto value = QString::number(window_->run.state().operandA);
         for (int i = 0; i < 3; ++i) {
-            if ((form_->Command3.at(i)->text() == value) == right) {
+            if ((window_->form.Command3.at(i)->text() == value) == right) {
                 return i;
             }
         }
         return -1;
     }
     QPoint at(const QString& name, QPoint offset) const {
-        const QWidget* w = form_->control(name);
-        return w->parentWidget()->mapTo(form_.get(), w->pos()) + offset;
+        return window_->placeOf(window_->form.control(name)) + offset;
     }
 
-    sansu::platform::QtPlatform platform_{QStringLiteral("ぴよまめ さんすう")};
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<sansu::drill::RunController> run_;
+    std::unique_ptr<RealWindow> window_;
     QList<qint64> verdictMs_;
     QImage shot_;
 };

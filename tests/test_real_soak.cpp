@@ -6,45 +6,24 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-#include <ctime>
 #include <random>
 
-#include "drill/run_controller.h"
-#include "platform/qt_platform.h"
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "support/cpu_time.h"
+#include "support/real_window.h"
 
-using sansu::window::Form1;
-
-namespace {
-
-double processCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-}  // namespace
+using sansu::test::RealWindow;
 
 class TestRealSoak : public QObject {
     Q_OBJECT
   private slots:
     void wholeRunUnderAStormOfRealClicks() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QSKIP("needs a real X display (run under xvfb-run)");
-        }
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        sansu::window::installFontSubstitutions();
-        sansu::platform::QtPlatform platform(QStringLiteral("ぴよまめ さんすう"));
-        Form1 form(platform);
-        sansu::drill::RunController run(form, platform);
-        run.Load(QGuiApplication::primaryScreen()->geometry().size());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SANSU_PREPARE_REAL_DISPLAY();
+        RealWindow window(QStringLiteral("ぴよまめ さんすう"));
+        QVERIFY(window.showExposed());
+        auto& form = window.form;
+        auto& run = window.run;
 
         std::vector<QWidget*> targets;
         for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -98,13 +77,13 @@ class TestRealSoak : public QObject {
 
         QElapsedTimer wall;
         wall.start();
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = sansu::test::processCpuSeconds();
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         child.start(50);
         QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 600000);
         child.stop();
         QTest::qWait(2500);  // the two seconds after the box, then the last click returns
-        const double cpu = processCpuSeconds() - cpuBefore;
+        const double cpu = sansu::test::processCpuSeconds() - cpuBefore;
         const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
 
         const auto& s = run.state();
@@ -126,7 +105,7 @@ class TestRealSoak : public QObject {
             : s.score <= 94 ? QStringLiteral("もうちょっとで　ぜんぶ　赤くなるね\"")
                             : QStringLiteral("がんばったね！　このちょうしで　がんばろう！！");
         QCOMPARE(message, expected);
-        QVERIFY(!platform.exitRequested());
+        QVERIFY(!window.platform.exitRequested());
         // Waiting dominates a run; a spinning wait would keep a whole core busy.
         QVERIFY2(cpu < 0.25 * seconds, qPrintable(QString::number(cpu / seconds)));
     }

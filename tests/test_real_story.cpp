@@ -1,66 +1,36 @@
 // A story problem on a real X display, after the right formula was picked and the bond
 // diagram has filled in: probed by pixel in a screenshot of the whole screen.
-#include <QApplication>
-#include <QDir>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
-#include "drill/run_controller.h"
-#include "platform/qt_platform.h"
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "support/real_window.h"
 
-using sansu::window::Form1;
-
-namespace {
-
-// Pixels of `colour` inside `area` of the screenshot.
-int pixelsOf(const QImage& shot, const QRect& area, const QColor& colour) {
-    int n = 0;
-    const QRect inside = area.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            n += shot.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-}  // namespace
+using sansu::test::pixelsOf;
+using sansu::test::RealWindow;
 
 class TestRealStory : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QSKIP("needs a real X display (run under xvfb-run)");
-        }
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        sansu::window::installFontSubstitutions();
-        form_ = std::make_unique<Form1>(platform_);
-        run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
-        run_->Load(QGuiApplication::primaryScreen()->geometry().size());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        SANSU_PREPARE_REAL_DISPLAY();
+        window_ = std::make_unique<RealWindow>();
+        QVERIFY(window_->showExposed());
 
-        run_->state().questionCount = 40;
-        QTest::mouseClick(form_->Command1, Qt::LeftButton);
-        QTRY_VERIFY(form_->Command4[0]->isVisible());
+        auto& form = window_->form;
+        auto& run = window_->run;
+        run.state().questionCount = 40;
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTRY_VERIFY(form.Command4[0]->isVisible());
         // The reveal runs its real pauses inside this click.
-        QTest::mouseClick(form_->Command4.at(run_->state().correctFormula), Qt::LeftButton);
-        QTRY_VERIFY(form_->Command3[2]->isVisible());
-        QTest::mouseClick(form_->Label3, Qt::LeftButton);  // reveal the explanation
-        QTRY_COMPARE(form_->hintShown, 1);
+        QTest::mouseClick(form.Command4.at(run.state().correctFormula), Qt::LeftButton);
+        QTRY_VERIFY(form.Command3[2]->isVisible());
+        QTest::mouseClick(form.Label3, Qt::LeftButton);  // reveal the explanation
+        QTRY_COMPARE(form.hintShown, 1);
         QTest::qWait(200);
-        shot_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        if (const QByteArray dir = qgetenv("SANSU_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            shot_.save(QStringLiteral("%1/story-answer-choice-%2x%3.png")
-                           .arg(QString::fromLocal8Bit(dir))
-                           .arg(shot_.width())
-                           .arg(shot_.height()));
-        }
+        shot_ = sansu::test::grabScreen();
+        sansu::test::saveScreenshot(
+            shot_,
+            QStringLiteral("story-answer-choice-%1x%2").arg(shot_.width()).arg(shot_.height()));
     }
 
     void boxesAndButtonsShowTheirColours_data() {
@@ -84,9 +54,9 @@ class TestRealStory : public QObject {
         QFETCH(QString, control);
         QFETCH(QPoint, offset);
         QFETCH(QString, colour);
-        QWidget* w = form_->control(control);
+        QWidget* w = window_->form.control(control);
         QVERIFY(w != nullptr);
-        const QPoint at = w->parentWidget()->mapTo(form_.get(), w->pos()) + offset;
+        const QPoint at = window_->placeOf(w) + offset;
         QCOMPARE(shot_.pixelColor(at).name(), colour);
     }
 
@@ -102,8 +72,8 @@ class TestRealStory : public QObject {
     void diagramTextsShowAndMarksStayCovered() {
         QFETCH(QString, control);
         QFETCH(QColor, textColour);
-        QWidget* w = form_->control(control);
-        const QRect area(w->parentWidget()->mapTo(form_.get(), w->pos()), w->size());
+        QWidget* w = window_->form.control(control);
+        const QRect area(window_->placeOf(w), w->size());
         QVERIFY(pixelsOf(shot_, area, textColour) > 20);
         QCOMPARE(pixelsOf(shot_, area, QColor(0xC0, 0x40, 0x00)), 0);
     }
@@ -119,18 +89,16 @@ class TestRealStory : public QObject {
     void explanationIsShownInTheHintLine() {
         QFETCH(int, line);
         QFETCH(bool, inked);
-        const int spacing = QFontMetrics(form_->Label3->font()).lineSpacing();
-        const QPoint origin =
-            form_->Label3->parentWidget()->mapTo(form_.get(), form_->Label3->pos());
-        const QRect band(origin.x(), origin.y() + line * spacing, form_->Label3->width(), spacing);
+        const auto* hint = window_->form.Label3;
+        const int spacing = QFontMetrics(hint->font()).lineSpacing();
+        const QPoint origin = window_->placeOf(hint);
+        const QRect band(origin.x(), origin.y() + line * spacing, hint->width(), spacing);
         const int ink = pixelsOf(shot_, band, QColor(0, 0x80, 0));
         QVERIFY2(inked ? ink > 50 : ink == 0, qPrintable(QString::number(ink)));
     }
 
   private:
-    sansu::platform::QtPlatform platform_{QStringLiteral("t")};
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<sansu::drill::RunController> run_;
+    std::unique_ptr<RealWindow> window_;
     QImage shot_;
 };
 

@@ -1,45 +1,28 @@
 // The real window on a real X display: what the child sees at start-up, probed by pixel
 // in a screenshot of the whole screen.
-#include <QApplication>
-#include <QDir>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
-#include "drill/run_controller.h"
-#include "platform/qt_platform.h"
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "support/real_window.h"
 
-using sansu::window::Form1;
+using sansu::test::RealWindow;
 
 class TestRealWindow : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            QSKIP("needs a real X display (run under xvfb-run)");
-        }
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        sansu::window::installFontSubstitutions();
-        form_ = std::make_unique<Form1>(platform_);
-        run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
-        run_->Load(QGuiApplication::primaryScreen()->geometry().size());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        SANSU_PREPARE_REAL_DISPLAY();
+        window_ = std::make_unique<RealWindow>();
+        QVERIFY(window_->showExposed());
         QTest::qWait(200);
-        shot_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        if (const QByteArray dir = qgetenv("SANSU_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            shot_.save(QStringLiteral("%1/start-%2x%3.png")
-                           .arg(QString::fromLocal8Bit(dir))
-                           .arg(shot_.width())
-                           .arg(shot_.height()));
-        }
+        shot_ = sansu::test::grabScreen();
+        sansu::test::saveScreenshot(
+            shot_, QStringLiteral("start-%1x%2").arg(shot_.width()).arg(shot_.height()));
     }
 
     void windowCoversTheScreen() {
-        QCOMPARE(form_->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(window_->form.geometry(), QGuiApplication::primaryScreen()->geometry());
         QCOMPARE(shot_.size(), QGuiApplication::primaryScreen()->geometry().size());
     }
 
@@ -83,9 +66,9 @@ class TestRealWindow : public QObject {
         QFETCH(QString, colour);
         QPoint at = offset;
         if (!control.isEmpty()) {
-            QWidget* w = form_->control(control);
+            QWidget* w = window_->form.control(control);
             QVERIFY(w != nullptr);
-            at = w->parentWidget()->mapTo(form_.get(), w->pos()) + offset;
+            at = window_->placeOf(w) + offset;
         }
         if (!shot_.rect().contains(at)) {
             QSKIP("off this screen");
@@ -95,8 +78,8 @@ class TestRealWindow : public QObject {
 
     // On a narrow screen the exit button lies in front of the title panel's right end.
     void exitButtonLiesInFrontOfTheTitlePanel() {
-        const QRect exit(form_->Command2->pos(), form_->Command2->size());
-        const QRect title(form_->Picture11->pos(), form_->Picture11->size());
+        const QRect exit(window_->form.Command2->pos(), window_->form.Command2->size());
+        const QRect title(window_->form.Picture11->pos(), window_->form.Picture11->size());
         if (!exit.intersects(title)) {
             QVERIFY(QGuiApplication::primaryScreen()->geometry().width() >= 1280);
             return;
@@ -106,9 +89,7 @@ class TestRealWindow : public QObject {
     }
 
   private:
-    sansu::platform::QtPlatform platform_{QStringLiteral("t")};
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<sansu::drill::RunController> run_;
+    std::unique_ptr<RealWindow> window_;
     QImage shot_;
 };
 

@@ -30,14 +30,6 @@ QStringList picturesInFrame(const sansu::window::Form1& form) {
     return names;
 }
 
-QStringList answerCaptions(const sansu::window::Form1& form) {
-    QStringList captions;
-    for (int i = 0; i < 3; ++i) {
-        captions << form.Command3.at(i)->text();
-    }
-    return captions;
-}
-
 QStringList unitCaptions(const sansu::window::Form1& form) {
     QStringList captions;
     for (int i = 0; i < 3; ++i) {
@@ -158,7 +150,7 @@ class TestUnitConversions : public QObject {
         QCOMPARE(form.Label2->caption(), question);
         QCOMPARE(unitCaptions(form), QStringList(3, unit));
         QCOMPARE(form.Label3->caption(), hint);
-        QCOMPARE(answerCaptions(form), buttons);
+        QCOMPARE(f.answerCaptions(), buttons);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(form.Command3.at(i)->isVisible());
         }
@@ -265,7 +257,7 @@ class TestUnitConversions : public QObject {
             ++directions.at(s.direction - 1);
             QVERIFY(form.Label2->caption().startsWith(QString::number(s.operandA)));
 
-            QStringList captions = answerCaptions(form);
+            QStringList captions = f.answerCaptions();
             QCOMPARE(captions.count(QString::number(e)), 1);
             answerOn.at(captions.indexOf(QString::number(e)))++;
             const int first = captions.indexOf(QString::number(e + step));
@@ -348,13 +340,7 @@ class TestUnitConversions : public QObject {
         f.state().questionCount = count;
         form.Label2->setCaption(QStringLiteral("untouched"));
         f.platform.script(VirtualPlatform::drawValue(4, 5));
-        bool clicked = false;
-        f.platform.setEventHook([&] {
-            if (!clicked && f.platform.insideReseed()) {
-                clicked = true;
-                f.click(QStringLiteral("Command2"));
-            }
-        });
+        f.exitAtTheFirstReseed();
         f.click(QStringLiteral("Command1"));
 
         QCOMPARE(f.platform.exitRequests(), 1);

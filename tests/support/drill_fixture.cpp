@@ -1,6 +1,7 @@
 #include "support/drill_fixture.h"
 
 #include <QTest>
+#include <memory>
 
 #include "window/fonts.h"
 
@@ -57,6 +58,25 @@ int DrillFixture::answerButtonShowing(std::int32_t value) const {
         }
     }
     return -1;
+}
+
+QStringList DrillFixture::answerCaptions() const {
+    QStringList captions;
+    for (int i = 0; i < 3; ++i) {
+        captions << form->Command3.at(i)->text();
+    }
+    return captions;
+}
+
+void DrillFixture::exitAtTheFirstReseed() {
+    // Outside the hook, so any copy of the hook sees the one click.
+    auto clicked = std::make_shared<bool>(false);
+    platform.setEventHook([this, clicked] {
+        if (!*clicked && platform.insideReseed()) {
+            *clicked = true;
+            click(QStringLiteral("Command2"));
+        }
+    });
 }
 
 }  // namespace sansu::test

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "drill/run_controller.h"
@@ -39,6 +40,11 @@ class DrillFixture {
     [[nodiscard]] int colouredCells() const;
     // The index of the answer button showing `value`, or -1.
     [[nodiscard]] int answerButtonShowing(std::int32_t value) const;
+    // The texts of the three answer buttons, in order.
+    [[nodiscard]] QStringList answerCaptions() const;
+
+    // From now on, the first event processing inside a reseed clicks the exit button.
+    void exitAtTheFirstReseed();
 };
 
 inline const QColor kUnansweredCell(0x80, 0x80, 0xFF);
