@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the 32 x 32 window icon and hand pointer and writes them as XPM files.
+"""Draws the 32 x 32 window icon and hand pointer and writes them as PNG files.
 
-Run from anywhere: python3 assets/make_pixel_art.py. The XPM files beside this script are
+Run from anywhere: python3 assets/make_pixel_art.py. The PNG files beside this script are
 its output; edit the drawing here and run it again rather than editing them by hand.
 """
 import os
@@ -41,21 +41,8 @@ class Canvas:
         return ["".join(r) for r in self.px]
 
 
-def write_xpm(name, canvas, palette, hotspot=None):
-    used = sorted({c for row in canvas.rows() for c in row})
-    header = f"{SIZE} {SIZE} {len(used)} 1" + (f" {hotspot[0]} {hotspot[1]}" if hotspot else "")
-    lines = ["/* XPM */", "/* Drawn by make_pixel_art.py; run it again after a change. */",
-             f"static const char *{name}[] = {{", f'"{header}",']
-    for c in used:
-        lines.append(f'"{c} c {"None" if c == CLEAR else palette[c]}",')
-    rows = canvas.rows()
-    lines += [f'"{r}",' for r in rows[:-1]] + [f'"{rows[-1]}"', "};"]
-    with open(os.path.join(HERE, f"{name}.xpm"), "w", encoding="ascii") as out:
-        out.write("\n".join(lines) + "\n")
-
-
 def write_png(name, canvas, palette):
-    """The same pixels as a PNG, for icon themes and software centres."""
+    """An RGBA PNG, fully transparent where nothing is drawn."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     raw = b""
@@ -180,8 +167,7 @@ def fingertip(canvas):
 
 if __name__ == "__main__":
     icon = window_icon()
-    write_xpm("window_icon", icon, PALETTE)
     write_png("window_icon", icon, PALETTE)
     hand = hand_pointer()
-    write_xpm("hand_pointer", hand, PALETTE, fingertip(hand))
+    write_png("hand_pointer", hand, PALETTE)
     print("hand pointer hot spot:", fingertip(hand))

@@ -329,10 +329,10 @@ std::vector<ControlDesign> build() {
     };
     add(picture("Picture10", 144, 88, 65, 33));
     add(picture("Picture9", 152, -16, 65, 33));
-    add(picture("Picture8", 136, 0, 167, 82, ":/assets/kilometre.svg"));
-    add(picture("Picture7", 112, 16, 170, 86, ":/assets/litre.svg"));
-    add(picture("Picture6", 96, 32, 159, 73, ":/assets/centimetre_ruler.svg"));
-    add(picture("Picture5", 64, 48, 175, 94, ":/assets/millimetre_ruler.svg"));
+    add(picture("Picture8", 136, 0, 167, 82, ":/assets/kilometre.png"));
+    add(picture("Picture7", 112, 16, 170, 86, ":/assets/litre.png"));
+    add(picture("Picture6", 96, 32, 159, 73, ":/assets/centimetre_ruler.png"));
+    add(picture("Picture5", 64, 48, 175, 94, ":/assets/millimetre_ruler.png"));
     add({.name = "Label13",
          .container = "Picture8",
          .top = 66,

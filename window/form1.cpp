@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include "platform/platform.h"
@@ -8,7 +9,6 @@
 #include "window/design_table.h"
 #include "window/fonts.h"
 #include "window/hand_pointer.h"
-#include "window/illustration.h"
 #include "window/load_geometry.h"
 
 namespace sansu::window {
@@ -39,7 +39,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), platform_(platform) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1aaa"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.xpm")));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.png")));
     setFont(defaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
@@ -72,7 +72,7 @@ void Form1::build() {
                 panel->setBorder(c.border);
                 applyLook(panel, c, hand);
                 if (!c.image.isEmpty()) {
-                    panel->setImage(renderIllustration(c.image));  // takes the image's size
+                    panel->setImage(QPixmap(c.image));  // takes the image's size
                 }
                 controls_.insert(c.name, panel);
                 break;

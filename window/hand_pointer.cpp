@@ -6,7 +6,7 @@ namespace sansu::window {
 
 QCursor handPointer() {
     // The hot spot is the fingertip, the hand's pixel furthest up and to the left.
-    return QCursor(QPixmap(QStringLiteral(":/assets/hand_pointer.xpm")), 11, 11);
+    return QCursor(QPixmap(QStringLiteral(":/assets/hand_pointer.png")), 11, 11);
 }
 
 }  // namespace sansu::window
