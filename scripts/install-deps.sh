@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
   libxcb-xtest0-dev  # the benchmarks click through the X server
 )
 packages+=("$@")
