@@ -1,14 +1,21 @@
 #include "drill_moves.h"
 
+#include <QPushButton>
+
 #include "drill/category_table.h"
 #include "drill/run_controller.h"
 #include "window/form1.h"
+#include "window/roles.h"
 
 namespace sansu::bench {
 namespace {
 
-bool live(const window::DesignButton* button) {
+bool live(const QPushButton* button) {
     return button->isVisible() && button->isEnabled();
+}
+
+QPushButton* button(const window::Form1& form, const char* array, int index) {
+    return qobject_cast<QPushButton*>(form.control(window::designName(array, index)));
 }
 
 std::optional<Move> nextMove(drill::RunController& run) {
@@ -19,18 +26,17 @@ std::optional<Move> nextMove(drill::RunController& run) {
         return std::nullopt;
     }
     std::optional<Move> answer;
-    const std::int32_t right =
-        category->answerValue == drill::AnswerValue::OperandA ? s.operandA : s.expectedAnswer;
+    const std::int32_t right = drill::comparedValue(*category, s);
     const bool wantRight = s.questionCount % 4 != 3;
-    for (int i = 0; i < 3; ++i) {
-        window::DesignButton* button = form.Command3.at(i);
-        if (!live(button)) {
+    for (int i = 0; i < window::kChoices; ++i) {
+        QPushButton* answerButton = button(form, "Command3", i);
+        if (!live(answerButton)) {
             continue;
         }
         bool number = false;
-        const bool isRight = button->text().toDouble(&number) == right && number;
+        const bool isRight = answerButton->text().toDouble(&number) == right && number;
         if (!answer || isRight == wantRight) {
-            answer = Move{button, true};
+            answer = Move{answerButton, true};
         }
         if (isRight == wantRight) {
             break;
@@ -39,9 +45,11 @@ std::optional<Move> nextMove(drill::RunController& run) {
     if (answer) {
         return answer;
     }
-    if (s.correctFormula >= 0 && s.correctFormula < 3 &&
-        live(form.Command4.at(static_cast<std::size_t>(s.correctFormula)))) {
-        return Move{form.Command4.at(static_cast<std::size_t>(s.correctFormula)), false};
+    if (s.correctFormula >= 0 && s.correctFormula < window::kChoices) {
+        QPushButton* formulaButton = button(form, "Command4", s.correctFormula);
+        if (live(formulaButton)) {
+            return Move{formulaButton, false};
+        }
     }
     return std::nullopt;
 }

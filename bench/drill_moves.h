@@ -5,14 +5,12 @@
 namespace sansu::drill {
 class RunController;
 }
-namespace sansu::window {
-class DesignButton;
-}
+class QPushButton;
 
 namespace sansu::bench {
 
 struct Move {
-    window::DesignButton* button = nullptr;
+    QPushButton* button = nullptr;
     bool answer = false;  // an answer button, so grading shows a verdict
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/drill_setup.h"
 #include "app/frame_probe.h"
+#include "drill/run_shape.h"
 #include "drill_moves.h"
 #include "fake_pointer.h"
 #include "figures.h"
@@ -161,19 +162,21 @@ int main(int argc, char* argv[]) {
     ClickRun drillRun(pointer, [&]() -> std::optional<Step> {
         if (!started) {
             started = true;
-            return Step{drill.form.Command1, nullptr};
+            return Step{drill.form.control(QStringLiteral("Command1")), nullptr};
         }
         if (drillRun.latencies().size() >= clicks) {
             return std::nullopt;
         }
         const std::optional<sansu::bench::Move> move = moves.next();
         if (!move) {
-            if (drill.run.state().questionCount < 100) {
+            if (drill.run.state().questionCount < sansu::drill::kQuestionsPerRun) {
                 stalledAt = drill.run.state().questionCount + 1;
             }
             return std::nullopt;
         }
-        return Step{move->button, move->answer ? drill.form.Label2 : nullptr};
+        return Step{move->button, move->answer ? qobject_cast<QLabel*>(
+                                                     drill.form.control(QStringLiteral("Label2")))
+                                               : nullptr};
     });
 
     using sansu::window::Form1;

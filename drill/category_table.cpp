@@ -6,6 +6,7 @@
 #include "drill/categories/number_sense.h"
 #include "drill/categories/story_problems.h"
 #include "drill/categories/unit_conversions.h"
+#include "drill/form_state.h"
 
 namespace sansu::drill {
 namespace {
@@ -14,35 +15,48 @@ using enum Category;
 using enum GradingVariant;
 using enum AnswerValue;
 
-constexpr std::array<CategoryEntry, 10> kCategories{{
-    {Counting, 0, 9, "Counting", &AskCounting, Plain, OperandA, 8, 900, 1000},
-    {Addition, 10, 19, "Addition", &AskAddition, Plain, ExpectedAnswer, 18, 900, 1000},
-    {Subtraction, 20, 29, "Subtraction", &AskSubtraction, Plain, ExpectedAnswer, 28, 900, 1000},
-    {AppliedAddition, 30, 39, "AppliedAddition", &AskAppliedAddition, Story, ExpectedAnswer, 38,
-     900, 1200},
-    {AppliedSubtraction, 40, 49, "AppliedSubtraction", &AskAppliedSubtraction, Story,
-     ExpectedAnswer, 48, 900, 1200},
-    {CmMm, 50, 59, "CmMm", &AskCmMm, Plain, ExpectedAnswer, 58, 900, 1000},
-    {LitreDecilitre, 60, 69, "LitreDecilitre", &AskLitreDecilitre, Plain, ExpectedAnswer, 68, 900,
-     1000},
-    {KmM, 70, 79, "KmM", &AskKmM, Plain, ExpectedAnswer, 78, 900, 1000},
-    {KgG, 80, 89, "KgG", &AskKgG, Plain, ExpectedAnswer, 88, 900, 1000},
-    {MmDecimal, 90, 99, "MmDecimal", &AskMmDecimal, LastCategory, ExpectedAnswer, 98, 900, 1000},
+constexpr ExtraPause kPlainExtra{timing::kExtraAfterRight, timing::kExtraAfterWrong};
+constexpr ExtraPause kStoryExtra{timing::kExtraAfterRight, timing::kExtraAfterWrongStory};
+
+// One row a category, in the order of a run: its place in the run is its row.
+constexpr std::array<CategoryEntry, kCategoryCount> kCategories{{
+    {Counting, &AskCounting, Plain, OperandA, kPlainExtra},
+    {Addition, &AskAddition, Plain, ExpectedAnswer, kPlainExtra},
+    {Subtraction, &AskSubtraction, Plain, ExpectedAnswer, kPlainExtra},
+    {AppliedAddition, &AskAppliedAddition, Story, ExpectedAnswer, kStoryExtra},
+    {AppliedSubtraction, &AskAppliedSubtraction, Story, ExpectedAnswer, kStoryExtra},
+    {CmMm, &AskCmMm, Plain, ExpectedAnswer, kPlainExtra},
+    {LitreDecilitre, &AskLitreDecilitre, Plain, ExpectedAnswer, kPlainExtra},
+    {KmM, &AskKmM, Plain, ExpectedAnswer, kPlainExtra},
+    {KgG, &AskKgG, Plain, ExpectedAnswer, kPlainExtra},
+    {MmDecimal, &AskMmDecimal, LastCategory, ExpectedAnswer, kPlainExtra},
 }};
+
+constexpr bool rowsFollowTheRun() {
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        if (static_cast<std::size_t>(kCategories.at(i).category) != i) {
+            return false;
+        }
+    }
+    return kCategories.back().lastCount() == kQuestionsPerRun - 1;
+}
+static_assert(rowsFollowTheRun(), "ten categories of ten questions fill the board in order");
 
 }  // namespace
 
 const CategoryEntry* categoryForCount(std::int32_t questionCount) {
-    for (const CategoryEntry& entry : kCategories) {
-        if (questionCount >= entry.firstCount && questionCount <= entry.lastCount) {
-            return &entry;
-        }
+    if (questionCount < 0 || questionCount >= kQuestionsPerRun) {
+        return nullptr;
     }
-    return nullptr;
+    return &kCategories.at(static_cast<std::size_t>(questionCount / kQuestionsPerCategory));
 }
 
 const CategoryEntry& categoryEntry(Category category) {
     return kCategories.at(static_cast<std::size_t>(category));
+}
+
+std::int32_t comparedValue(const CategoryEntry& category, const FormState& state) {
+    return category.answerValue == AnswerValue::OperandA ? state.operandA : state.expectedAnswer;
 }
 
 }  // namespace sansu::drill

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+#include "drill/run_shape.h"
+
 namespace sansu::drill {
 
 class RunController;
+struct FormState;
 
+// In the order of a run.
 enum class Category {
     Counting,
     Addition,
@@ -25,25 +29,34 @@ enum class AnswerValue { OperandA, ExpectedAnswer };
 
 using AskRoutine = void (*)(RunController&);
 
+struct ExtraPause {
+    std::int32_t afterRight;
+    std::int32_t afterWrong;  // or right after a missed formula
+};
+
 struct CategoryEntry {
     Category category;
-    std::int32_t firstCount;  // values of questionCount while its questions are asked
-    std::int32_t lastCount;
-    const char* name;
     AskRoutine ask;
     GradingVariant variant;
     AnswerValue answerValue;
-    std::int32_t threshold;  // extra pause once questionCount, increased, exceeds it
-    std::int32_t extraPauseRight;
-    std::int32_t extraPauseWrong;
+    ExtraPause extraPause;
+
+    // The values of questionCount while the category's questions are asked.
+    [[nodiscard]] constexpr std::int32_t firstCount() const {
+        return static_cast<std::int32_t>(category) * kQuestionsPerCategory;
+    }
+    [[nodiscard]] constexpr std::int32_t lastCount() const {
+        return firstCount() + kQuestionsPerCategory - 1;
+    }
+    // The extra pause follows once questionCount, increased, exceeds this: the last two.
+    [[nodiscard]] constexpr std::int32_t extraPauseThreshold() const { return lastCount() - 1; }
 };
 
 // The category whose questions include question `questionCount` + 1, or nullptr.
 const CategoryEntry* categoryForCount(std::int32_t questionCount);
 const CategoryEntry& categoryEntry(Category category);
 
-// questionCount values that end the run.
-inline constexpr std::int32_t kFinalFirstCount = 100;
-inline constexpr std::int32_t kFinalLastCount = 109;
+// The whole number the clicked caption is compared with.
+[[nodiscard]] std::int32_t comparedValue(const CategoryEntry& category, const FormState& state);
 
 }  // namespace sansu::drill

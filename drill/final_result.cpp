@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "drill/run_controller.h"
+#include "drill/run_shape.h"
 #include "platform/platform.h"
 #include "window/form1.h"
 
@@ -10,21 +11,21 @@ namespace sansu::drill {
 
 void ShowFinalResult(RunController& run) {
     window::Form1& form = run.form();
-    form.Label3->setCaption(QString());
-    form.Label2->setCaption(QString());
+    form.setHint(QString());
+    form.setQuestion(QString());
 
     const std::int32_t score = run.state().score;
     if (score >= 0 && score <= 50) {
         run.platform().showMessage(&form,
                                    QStringLiteral("ぴよまめ　がんばれば　もっとおぼえられるよ！"));
-        form.Label2->setCaption(QStringLiteral(" "));
+        form.setQuestion(QStringLiteral(" "));
     } else if (score >= 51 && score <= 94) {
         run.platform().showMessage(&form, QStringLiteral("もうちょっとで　ぜんぶ　赤くなるね\""));
     } else if (score >= 95 && score <= 100) {
         run.platform().showMessage(
             &form, QStringLiteral("がんばったね！　このちょうしで　がんばろう！！"));
     }
-    (void)run.PauseThenProcessEvents(2000);
+    (void)run.PauseThenProcessEvents(timing::kAfterFinalMessage);
 }
 
 }  // namespace sansu::drill

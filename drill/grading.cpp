@@ -1,6 +1,5 @@
 #include "drill/grading.h"
 
-#include <QColor>
 #include <QString>
 
 #include "drill/run_controller.h"
@@ -10,18 +9,13 @@
 namespace sansu::drill {
 namespace {
 
-const QColor kRight(0xFF, 0x00, 0x00);
-const QColor kNotCounted(0x80, 0x80, 0x80);
-
-constexpr std::int32_t kRightPause = 1000;
-constexpr std::int32_t kWrongPause = 1200;
+using window::CellMark;
 
 enum class Verdict { Right, Wrong, RightAfterMissedFormula };
 
 Verdict judge(const RunController& run, const CategoryEntry& category, const QString& caption) {
     const FormState& s = run.state();
-    const std::int32_t answer =
-        category.answerValue == AnswerValue::OperandA ? s.operandA : s.expectedAnswer;
+    const std::int32_t answer = comparedValue(category, s);
     bool isNumber = false;
     const double clicked = caption.toDouble(&isNumber);
     if (!isNumber || clicked != static_cast<double>(answer)) {
@@ -56,8 +50,8 @@ bool showVerdict(RunController& run, const CategoryEntry& category, Verdict verd
     const bool counted = verdict == Verdict::Right;
     const bool last = category.variant == GradingVariant::LastCategory;
     const auto extraPause = [&] {
-        return s.questionCount > category.threshold
-                   ? (counted ? category.extraPauseRight : category.extraPauseWrong)
+        return s.questionCount > category.extraPauseThreshold()
+                   ? (counted ? category.extraPause.afterRight : category.extraPause.afterWrong)
                    : 0;
     };
     const auto pause = [&run](std::int32_t ms) { return run.PauseThenProcessEvents(ms); };
@@ -65,28 +59,28 @@ bool showVerdict(RunController& run, const CategoryEntry& category, Verdict verd
     if (counted) {
         ++s.score;
         ++s.questionCount;
-        form.Label2->setCaption(verdictText(category, verdict, s.expectedAnswer));
-        form.Label4.at(s.questionCount)->setBackColour(kRight);
+        form.setQuestion(verdictText(category, verdict, s.expectedAnswer));
+        form.markCell(s.questionCount, CellMark::Right);
         const std::int32_t extra = extraPause();
         if (!last && extra > 0 && !pause(extra)) {
             return false;
         }
-        if (!pause(kRightPause)) {
+        if (!pause(timing::kRightVerdict)) {
             return false;
         }
     } else {
-        form.Label2->setCaption(verdictText(category, verdict, s.expectedAnswer));
-        if (!pause(kWrongPause)) {
+        form.setQuestion(verdictText(category, verdict, s.expectedAnswer));
+        if (!pause(timing::kWrongVerdict)) {
             return false;
         }
         ++s.questionCount;
-        form.Label4.at(s.questionCount)->setBackColour(kNotCounted);
+        form.markCell(s.questionCount, CellMark::NotCounted);
         const std::int32_t extra = extraPause();
         if (!last && extra > 0 && !pause(extra)) {
             return false;
         }
     }
-    form.Label2->setCaption(QString());
+    form.setQuestion(QString());
     // In the last category the extra pause follows the emptied strip.
     const std::int32_t extra = extraPause();
     return !(last && extra > 0 && !pause(extra));
@@ -100,20 +94,16 @@ void GradeAnswer(RunController& run, Category categoryId) {
     FormState& s = run.state();
     run.setQuestionReady(false);
 
-    for (window::DesignButton* button : form.Command3) {
-        button->setEnabled(false);
-    }
+    form.setAnswerButtonsEnabled(false);
     if (!run.ProcessEvents()) {
         return;
     }
-    const QString caption = form.Command3.at(s.clickedAnswer)->text();
+    const QString caption = form.answerCaption(s.clickedAnswer);
     if (!showVerdict(run, category, judge(run, category, caption))) {
         return;
     }
 
-    for (window::DesignButton* button : form.Command3) {
-        button->setEnabled(true);
-    }
+    form.setAnswerButtonsEnabled(true);
     if (!run.ProcessEvents()) {
         return;
     }
@@ -123,12 +113,7 @@ void GradeAnswer(RunController& run, Category categoryId) {
     }
     run.StartNextQuestion();
     if (story && !run.platform().exitRequested()) {
-        for (int i = 0; i < 3; ++i) {
-            form.Label1.at(i)->setVisible(false);
-        }
-        for (int i = 0; i < 3; ++i) {
-            form.Label7.at(i)->setVisible(false);
-        }
+        form.showBondDiagram(false);
     }
 }
 

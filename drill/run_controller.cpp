@@ -1,7 +1,5 @@
 #include "drill/run_controller.h"
 
-#include <QColor>
-
 #include "drill/categories/story_problems.h"
 #include "drill/final_result.h"
 #include "drill/grading.h"
@@ -10,12 +8,8 @@
 #include "window/form1.h"
 
 namespace sansu::drill {
-namespace {
 
-const QColor kUnanswered(0x80, 0x80, 0xFF);
-const QColor kHintHidden(0xC0, 0xC0, 0xFF);
-
-}  // namespace
+using window::Picture;
 
 RunController::RunController(window::Form1& form, platform::Platform& platform)
     : form_(form), platform_(platform) {
@@ -30,63 +24,52 @@ RunController::RunController(window::Form1& form, platform::Platform& platform)
 void RunController::Load(QSize screenPixels) {
     form_.applyLoadGeometry(screenPixels);
     state_.formulaMissed = 0;
-    form_.hintShown = 0;
-    form_.Label3->setForeColour(kHintHidden);
-    form_.Label9->setVisible(true);
+    form_.startWithHintHidden();
+    form_.showHintPrompt();
     ResetBoard();
-    form_.Command1->setVisible(true);
+    form_.showStartButton();
 }
 
 void RunController::ResetBoard() {
-    for (window::DesignButton* button : form_.Command3) {
-        button->setEnabled(false);
-    }
-    for (int i = 0; i < 3; ++i) {
-        form_.Label1.at(i)->setVisible(false);
-    }
-    for (int i = 0; i < 3; ++i) {
-        form_.Label7.at(i)->setVisible(false);
-    }
-    form_.Label3->setEnabled(false);
-    for (int i = 1; i <= 20; ++i) {
-        form_.Label4.at(i)->setBackColour(kUnanswered);
+    form_.setAnswerButtonsEnabled(false);
+    form_.showBondDiagram(false);
+    form_.setHintClickable(false);
+    // The design starts every cell unanswered; the load marks the first two categories again.
+    for (int k = 1; k <= 2 * kQuestionsPerCategory; ++k) {
+        form_.markCell(k, window::CellMark::Unanswered);
     }
     state_.score = 0;
     state_.questionCount = 0;
-    form_.Label1[3]->setGeometry(4, 16, 15, form_.Label1[3]->height());
-    form_.Label1[4]->setGeometry(30, 9, 6, form_.Label1[4]->height());
-    for (window::DesignPanel* picture : {form_.Picture6, form_.Picture7, form_.Picture5,
-                                         form_.Picture8, form_.Picture9, form_.Picture10}) {
-        picture->setVisible(false);
+    form_.placeRulerBar(window::Ruler::Centimetre, QPoint(4, 16), 15);
+    form_.placeRulerBar(window::Ruler::Millimetre, QPoint(30, 9), 6);
+    for (const Picture picture :
+         {Picture::CentimetreRuler, Picture::Litre, Picture::MillimetreRuler, Picture::Kilometre,
+          Picture::Blank, Picture::NeverShown}) {
+        form_.showPicture(picture, false);
     }
-    for (window::DesignPanel* picture : {form_.Picture5, form_.Picture6, form_.Picture7,
-                                         form_.Picture8, form_.Picture9, form_.Picture10}) {
-        picture->move(2000, 500);
+    for (const Picture picture :
+         {Picture::MillimetreRuler, Picture::CentimetreRuler, Picture::Litre, Picture::Kilometre,
+          Picture::Blank, Picture::NeverShown}) {
+        form_.movePicture(picture, QPoint(2000, 500));
     }
 }
 
 void RunController::StartNextQuestion() {
     questionReady_ = false;
-    for (window::DesignPanel* picture :
-         {form_.Picture5, form_.Picture7, form_.Picture8, form_.Picture9}) {
-        picture->move(1000, 1000);
+    // Far outside the frame; the centimetre ruler keeps its height.
+    for (const Picture picture :
+         {Picture::MillimetreRuler, Picture::Litre, Picture::Kilometre, Picture::Blank}) {
+        form_.movePicture(picture, QPoint(1000, 1000));
     }
-    form_.Picture6->move(1000, form_.Picture6->y());
-    form_.Label3->setEnabled(true);
-    form_.Command1->setEnabled(false);
-    for (window::DesignButton* button : form_.Command3) {
-        button->setEnabled(true);
-    }
-    form_.Label3->setCaption(QString());
-    for (window::DesignButton* button : form_.Command4) {
-        button->setEnabled(true);
-    }
-    for (int i = 0; i < 3; ++i) {
-        form_.Command3.at(i)->setVisible(false);
-    }
-    for (window::DesignButton* button : form_.Command4) {
-        button->setVisible(false);
-    }
+    form_.movePicture(Picture::CentimetreRuler,
+                      QPoint(1000, form_.pictureAt(Picture::CentimetreRuler).y()));
+    form_.setHintClickable(true);
+    form_.setStartButtonEnabled(false);
+    form_.setAnswerButtonsEnabled(true);
+    form_.setHint(QString());
+    form_.setFormulaButtonsEnabled(true);
+    form_.showAnswerButtons(false);
+    form_.showFormulaButtons(false);
 
     const std::int32_t count = state_.questionCount;
     if (const CategoryEntry* category = categoryForCount(count)) {

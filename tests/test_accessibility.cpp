@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 
@@ -23,31 +26,36 @@ class TestAccessibility : public QObject {
         DrillFixture f;
         auto& form = *f.form;
         f.click(QStringLiteral("Command1"));
-        QVERIFY(!form.Label2->caption().isEmpty());
-        QCOMPARE(accessible(form.Label2, QAccessible::Name), form.Label2->text());
-        QCOMPARE(accessible(form.Label3, QAccessible::Name), form.Label3->text());
-        QCOMPARE(accessible(form.Command1, QAccessible::Name), QStringLiteral("すたーと"));
-        QCOMPARE(accessible(form.Command2, QAccessible::Name), QStringLiteral("おわる"));
+        QVERIFY(!questionStrip(form)->caption().isEmpty());
+        QCOMPARE(accessible(questionStrip(form), QAccessible::Name), questionStrip(form)->text());
+        QCOMPARE(accessible(hintLine(form), QAccessible::Name), hintLine(form)->text());
+        QCOMPARE(accessible(startButton(form), QAccessible::Name), QStringLiteral("すたーと"));
+        QCOMPARE(accessible(exitButton(form), QAccessible::Name), QStringLiteral("おわる"));
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(!form.Command3.at(i)->text().isEmpty());
-            QCOMPARE(accessible(form.Command3.at(i), QAccessible::Name),
-                     form.Command3.at(i)->text());
-            QVERIFY(!accessible(form.Command3.at(i), QAccessible::Description).isEmpty());
+            QVERIFY(!answerButton(form, i)->text().isEmpty());
+            QCOMPARE(accessible(answerButton(form, i), QAccessible::Name),
+                     answerButton(form, i)->text());
+            QVERIFY(!accessible(answerButton(form, i), QAccessible::Description).isEmpty());
         }
-        QCOMPARE(accessible(form.Label4[57], QAccessible::Name), QStringLiteral("57 もんめ"));
+        QCOMPARE(accessible(progressCell(form, 57), QAccessible::Name),
+                 QStringLiteral("57 もんめ"));
     }
 
     void cellsTellTheirState() {
         DrillFixture f;
         auto& form = *f.form;
-        QCOMPARE(accessible(form.Label4[1], QAccessible::Description), QStringLiteral("まだ"));
+        QCOMPARE(accessible(progressCell(form, 1), QAccessible::Description),
+                 QStringLiteral("まだ"));
         f.click(QStringLiteral("Command1"));
-        f.click(form.Command3.at(f.answerButtonShowing(f.state().operandA)));
-        QCOMPARE(accessible(form.Label4[1], QAccessible::Description), QStringLiteral("せいかい"));
+        f.click(answerButton(form, f.answerButtonShowing(f.state().operandA)));
+        QCOMPARE(accessible(progressCell(form, 1), QAccessible::Description),
+                 QStringLiteral("せいかい"));
         const int wrong = (f.answerButtonShowing(f.state().operandA) + 1) % 3;
-        f.click(form.Command3.at(wrong));
-        QCOMPARE(accessible(form.Label4[2], QAccessible::Description), QStringLiteral("ざんねん"));
-        QCOMPARE(accessible(form.Label4[3], QAccessible::Description), QStringLiteral("まだ"));
+        f.click(answerButton(form, wrong));
+        QCOMPARE(accessible(progressCell(form, 2), QAccessible::Description),
+                 QStringLiteral("ざんねん"));
+        QCOMPARE(accessible(progressCell(form, 3), QAccessible::Description),
+                 QStringLiteral("まだ"));
     }
 };
 

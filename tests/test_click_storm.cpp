@@ -8,14 +8,14 @@
 #include <optional>
 #include <random>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 
 namespace {
-
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGrey(0x80, 0x80, 0x80);
 
 // What the child was shown for one question, taken once its answer buttons were live.
 struct Shown {
@@ -39,7 +39,7 @@ class Storm {
           random_(seed),
           figures_(figures) {
         for (QWidget* w : f_.form->findChildren<QWidget*>()) {
-            if (!w->objectName().isEmpty() && w != f_.form->Command2) {
+            if (!w->objectName().isEmpty() && w != exitButton(*f_.form)) {
                 targets_.push_back(w);
             }
         }
@@ -92,10 +92,12 @@ class Storm {
 
     void answerLikeAChild() {
         auto& form = *f_.form;
-        if (form.Command4[0]->isVisibleTo(&form) && form.Command4[0]->isEnabled() && chance(0.8)) {
-            click(form.Command4.at(static_cast<std::size_t>(pick(3))));
-        } else if (form.Command3[0]->isVisibleTo(&form) && form.Command3[0]->isEnabled()) {
-            click(form.Command3.at(static_cast<std::size_t>(pick(3))));
+        if (formulaButton(form, 0)->isVisibleTo(&form) && formulaButton(form, 0)->isEnabled() &&
+            chance(0.8)) {
+            click(formulaButton(form, pick(3)));
+        } else if (answerButton(form, 0)->isVisibleTo(&form) &&
+                   answerButton(form, 0)->isEnabled()) {
+            click(answerButton(form, pick(3)));
         } else {
             clickAnywhere();
         }
@@ -140,12 +142,14 @@ class Storm {
 
     void recordShown(std::int32_t count) {
         const auto& form = *f_.form;
-        if (!f_.run->questionReady() || count >= 100 || !form.Command3[0]->isVisibleTo(&form)) {
+        if (!f_.run->questionReady() || count >= 100 ||
+            !answerButton(form, 0)->isVisibleTo(&form)) {
             return;
         }
         const auto& s = f_.state();
-        Shown now{{form.Command3[0]->text(), form.Command3[1]->text(), form.Command3[2]->text()},
-                  count < 10 ? s.operandA : s.expectedAnswer,
+        Shown now{{answerButton(form, 0)->text(), answerButton(form, 1)->text(),
+                   answerButton(form, 2)->text()},
+                  f_.answerValue(),
                   s.formulaMissed};
         auto [it, inserted] = shown_.try_emplace(count, now);
         if (!inserted && !(it->second == now)) {
@@ -165,7 +169,7 @@ class Storm {
         const bool right = clicked < 3 &&
                            shown.captions.at(clicked) == QString::number(shown.answer) &&
                            shown.formulaMissed == 0;
-        const QColor expected = right ? kRed : kGrey;
+        const QColor expected = right ? sansu::test::kRightCell : sansu::test::kNotCountedCell;
         if (f_.cellColour(cell) != expected) {
             fail(QStringLiteral("cell coloured %1, the child's answer makes it %2")
                      .arg(f_.cellColour(cell).name(), expected.name()));

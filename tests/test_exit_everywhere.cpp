@@ -4,8 +4,11 @@
 #include <QTest>
 #include <functional>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/window_snapshot.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 
@@ -19,13 +22,12 @@ struct Scenario {
 };
 
 void clickAnswer(DrillFixture& f, bool right) {
-    const auto& s = f.state();
-    const std::int32_t answer = s.questionCount < 10 ? s.operandA : s.expectedAnswer;
+    const std::int32_t answer = f.answerValue();
     int index = f.answerButtonShowing(answer);
     if (!right) {
         index = (index + 1) % 3;
     }
-    f.click(f.form->Command3.at(index));
+    f.click(answerButton(*f.form, index));
 }
 
 // Puts the run at question `count` + 1 with a counting question on the buttons whose
@@ -48,7 +50,7 @@ Step startedAt(std::int32_t count) {
 
 void clickFormula(DrillFixture& f, bool right) {
     const std::int32_t fitting = f.state().correctFormula;
-    f.click(f.form->Command4.at(static_cast<std::size_t>(right ? fitting : (fitting + 1) % 3)));
+    f.click(formulaButton(*f.form, right ? fitting : (fitting + 1) % 3));
 }
 
 long processingsDuring(const Scenario& scenario) {

@@ -4,8 +4,11 @@
 #include <QTest>
 #include <vector>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/posed_question.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 using sansu::test::PosedQuestion;
@@ -22,17 +25,18 @@ constexpr qint64 kBoxOpenMs = 3000;
 QStringList snapshot(const DrillFixture& f) {
     QStringList out{QString::number(f.run->state().questionCount),
                     QString::number(f.run->state().score),
-                    QString::number(f.form->hintShown),
-                    f.form->Label2->caption(),
-                    f.form->Label3->caption(),
-                    f.form->Label3->foreColour().name(),
-                    QString::number(f.form->Command1->isEnabled()),
+                    QString::number(f.form->hintShown()),
+                    questionStrip(*f.form)->caption(),
+                    hintLine(*f.form)->caption(),
+                    hintLine(*f.form)->foreColour().name(),
+                    QString::number(startButton(*f.form)->isEnabled()),
                     QString::number(f.platform.messages().size())};
-    for (const auto* button : f.form->Command3) {
+    for (int i = 0; i <= sansu::window::kChoices; ++i) {
+        const auto* button = answerButton(*f.form, i);
         out << QString::number(button->isVisible()) + button->text();
     }
-    for (const auto* button : f.form->Command4) {
-        out << QString::number(button->isVisible());
+    for (int i = 0; i < sansu::window::kChoices; ++i) {
+        out << QString::number(formulaButton(*f.form, i)->isVisible());
     }
     for (int k = 1; k <= 100; ++k) {
         out << f.cellColour(k).name();
@@ -43,8 +47,8 @@ QStringList snapshot(const DrillFixture& f) {
 // A board of 100 answered questions, `score` of them right, the last one still to answer.
 void fillBoard(DrillFixture& f, int score) {
     for (int k = 1; k <= 100; ++k) {
-        f.form->Label4.at(k)->setBackColour(k <= score ? QColor(0xFF, 0, 0)
-                                                       : QColor(0x80, 0x80, 0x80));
+        progressCell(*f.form, k)
+            ->setBackColour(k <= score ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
     }
     f.state().score = score;
 }
@@ -74,12 +78,12 @@ class TestFinalResult : public QObject {
         DrillFixture f;
         f.state().questionCount = 100;
         f.state().score = score;
-        f.form->Label2->setCaption(QStringLiteral("question"));
-        f.form->Label3->setCaption(QStringLiteral("hint"));
+        questionStrip(*f.form)->setCaption(QStringLiteral("question"));
+        hintLine(*f.form)->setCaption(QStringLiteral("hint"));
         QStringList stripsDuringBox;
         f.platform.setMessageOpenMs(kBoxOpenMs);
         f.platform.setMessageHook([&] {
-            stripsDuringBox = {f.form->Label2->caption(), f.form->Label3->caption()};
+            stripsDuringBox = {questionStrip(*f.form)->caption(), hintLine(*f.form)->caption()};
         });
         // Samples of the window from the moment the box closes.
         std::vector<std::pair<qint64, QStringList>> afterBox;
@@ -98,8 +102,8 @@ class TestFinalResult : public QObject {
         const qint64 end = f.platform.now();
         f.platform.setEventHook({});
 
-        QCOMPARE(f.form->Label2->caption(), questionAfter);
-        QVERIFY(f.form->Label3->caption().isEmpty());
+        QCOMPARE(questionStrip(*f.form)->caption(), questionAfter);
+        QVERIFY(hintLine(*f.form)->caption().isEmpty());
         if (message.isEmpty()) {
             QVERIFY(f.platform.messages().empty());
             QCOMPARE(end - start, qint64(2001));
@@ -142,12 +146,12 @@ class TestFinalResult : public QObject {
         DrillFixture f;
         poseQuestion(f, 99, false);
         fillBoard(f, 94);
-        f.form->Label4[100]->setBackColour(QColor(0x80, 0x80, 0xFF));
+        progressCell(*f.form, 100)->setBackColour(sansu::test::kUnansweredCell);
         f.platform.setMessageOpenMs(kBoxOpenMs);
 
         const qint64 start = f.platform.now();
-        f.click(
-            f.form->Command3.at(right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
+        f.click(answerButton(*f.form,
+                             right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
         QCOMPARE(f.platform.messages().size(), std::size_t(1));
         QCOMPARE(f.platform.messages().front().text, message);
         QCOMPARE(f.platform.messages().front().shownAt - start, grading);
@@ -155,9 +159,9 @@ class TestFinalResult : public QObject {
         QCOMPARE(f.cellColour(100).name(), cell);
         QCOMPARE(f.state().questionCount, 100);
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(!f.form->Command3.at(i)->isVisible());
+            QVERIFY(!answerButton(*f.form, i)->isVisible());
         }
-        QVERIFY(f.form->Label2->caption().isEmpty());
+        QVERIFY(questionStrip(*f.form)->caption().isEmpty());
     }
 
     // After the final message the window is finished: clicks change nothing, except the
@@ -180,7 +184,7 @@ class TestFinalResult : public QObject {
         DrillFixture f;
         poseQuestion(f, 99, false);
         fillBoard(f, 60);
-        f.click(f.form->Command3.at(PosedQuestion::kRightButton));
+        f.click(answerButton(*f.form, PosedQuestion::kRightButton));
         QCOMPARE(f.platform.messages().size(), std::size_t(1));
         const QStringList before = snapshot(f);
         const qint64 now = f.platform.now();
@@ -190,8 +194,8 @@ class TestFinalResult : public QObject {
         QCOMPARE(f.platform.now(), now);
         QStringList expected = before;
         if (reaction == QLatin1String("hint")) {
-            expected[2] = QStringLiteral("1");        // hintShown
-            expected[5] = QStringLiteral("#008000");  // the hint line's text colour
+            expected[2] = QStringLiteral("1");             // hintShown
+            expected[5] = sansu::test::kHintShown.name();  // the hint line's text colour
         }
         QCOMPARE(snapshot(f), expected);
     }

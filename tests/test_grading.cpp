@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/posed_question.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 using sansu::test::PosedQuestion;
@@ -84,7 +87,7 @@ class StripAndCell {
         QString colour;
     };
     void sample() {
-        const QString text = f_.form->Label2->caption();
+        const QString text = questionStrip(*f_.form)->caption();
         const QString colour = f_.cellColour(cell_).name();
         if (samples_.empty() || samples_.back().text != text || samples_.back().colour != colour) {
             samples_.push_back({f_.platform.now(), text, colour});
@@ -107,25 +110,18 @@ qint64 totalOf(const QStringList& timeline) {
 
 bool answerButtonsHeld(const DrillFixture& f) {
     for (int i = 0; i < 3; ++i) {
-        const auto* button = f.form->Command3.at(i);
+        const auto* button = answerButton(*f.form, i);
         if (!button->isVisible() || button->isEnabled() ||
             button->text() != QString::number(7 + i)) {
             return false;
         }
     }
-    return !f.form->Command3[3]->isEnabled();
-}
-
-void showBondDiagram(DrillFixture& f) {
-    for (int i = 0; i < 3; ++i) {
-        f.form->Label1.at(i)->setVisible(true);
-        f.form->Label7.at(i)->setVisible(true);
-    }
+    return !answerButton(*f.form, 3)->isEnabled();
 }
 
 bool bondDiagramHidden(const DrillFixture& f) {
     for (int i = 0; i < 3; ++i) {
-        if (f.form->Label1.at(i)->isVisible() || f.form->Label7.at(i)->isVisible()) {
+        if (bondBox(*f.form, i)->isVisible() || bondMark(*f.form, i)->isVisible()) {
             return false;
         }
     }
@@ -211,19 +207,19 @@ class TestGrading : public QObject {
 
         DrillFixture f;
         poseQuestion(f, count, comparesOperandA(count), missed);
-        showBondDiagram(f);
+        f.form->showBondDiagram(true);
         const int scoreBefore = f.state().score;
         const QString verdict = timeline.first().section(QLatin1Char('|'), 0, 0);
         bool buttonsHeld = true;
         StripAndCell strip(f, count + 1, [&] {
-            if (f.form->Label2->caption() == verdict) {
+            if (questionStrip(*f.form)->caption() == verdict) {
                 buttonsHeld = buttonsHeld && answerButtonsHeld(f);
             }
         });
 
         const qint64 start = f.platform.now();
-        f.click(
-            f.form->Command3.at(right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
+        f.click(answerButton(*f.form,
+                             right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
         const qint64 end = f.platform.now();
 
         QCOMPARE(strip.segments(end), timeline);
@@ -269,8 +265,8 @@ class TestGrading : public QObject {
         DrillFixture f;
         poseQuestion(f, count, comparesOperandA(count));
         const qint64 start = f.platform.now();
-        f.click(
-            f.form->Command3.at(right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
+        f.click(answerButton(*f.form,
+                             right ? PosedQuestion::kRightButton : PosedQuestion::kWrongButton));
         QCOMPARE(f.platform.now() - start, total);
         QCOMPARE(f.state().questionCount, count + 1);
     }
@@ -316,9 +312,9 @@ class TestGrading : public QObject {
         f.state().operandA = operandA;
         f.state().expectedAnswer = expectedAnswer;
         for (int i = 0; i < 3; ++i) {
-            f.form->Command3.at(i)->setText(captions.at(i));
+            answerButton(*f.form, i)->setText(captions.at(i));
         }
-        f.click(f.form->Command3.at(clicked));
+        f.click(answerButton(*f.form, clicked));
         QCOMPARE(f.state().clickedAnswer, std::int16_t(clicked));
         QCOMPARE(f.cellColour(count + 1).name(), QLatin1String(right ? kRed : kGrey));
         QCOMPARE(f.state().score, right ? 1 : 0);
@@ -342,16 +338,17 @@ class TestGrading : public QObject {
         poseQuestion(f, count, comparesOperandA(count));
         bool clicked = false;
         f.platform.setEventHook([&] {
-            auto* target = f.form->Command3.at(button);
+            auto* target = answerButton(*f.form, button);
             const bool commonEnd = f.state().questionCount == count + 1 && target->isVisible() &&
-                                   target->isEnabled() && f.form->Label2->caption().isEmpty() &&
+                                   target->isEnabled() &&
+                                   questionStrip(*f.form)->caption().isEmpty() &&
                                    !f.platform.insideReseed();
             if (commonEnd && !clicked) {
                 clicked = true;
                 f.click(target);
             }
         });
-        f.click(f.form->Command3.at(PosedQuestion::kRightButton));
+        f.click(answerButton(*f.form, PosedQuestion::kRightButton));
         f.platform.setEventHook({});
 
         QVERIFY2(clicked, "the buttons were never live before the next question");
@@ -374,7 +371,7 @@ class TestGrading : public QObject {
             const int right = f.answerButtonShowing(answer);
             QVERIFY(right >= 0);
             const bool answerRight = n % 3 != 2 && n != 30;
-            f.click(f.form->Command3.at(answerRight ? right : (right + 1) % 3));
+            f.click(answerButton(*f.form, answerRight ? right : (right + 1) % 3));
             rightSoFar += answerRight ? 1 : 0;
 
             QCOMPARE(f.state().questionCount, n);

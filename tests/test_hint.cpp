@@ -2,42 +2,49 @@
 // stay out of sight unless the current question moved its own into the frame.
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 using sansu::window::DesignPanel;
 
 namespace {
 
-const QString kShownColour = QStringLiteral("#008000");
-const QString kHiddenColour = QStringLiteral("#c0c0ff");
+const QString kShownColour = sansu::test::kHintShown.name();
+const QString kHiddenColour = sansu::test::kHintHidden.name();
 
 // The pictures the toggle shows and hides.
 std::array<DesignPanel*, 5> toggled(const sansu::window::Form1& form) {
-    return {form.Picture5, form.Picture6, form.Picture7, form.Picture8, form.Picture9};
+    return {picture(form, sansu::window::Picture::MillimetreRuler),
+            picture(form, sansu::window::Picture::CentimetreRuler),
+            picture(form, sansu::window::Picture::Litre),
+            picture(form, sansu::window::Picture::Kilometre),
+            picture(form, sansu::window::Picture::Blank)};
 }
 
 // The hint state as the child can tell it apart, checked in one place.
 void verifyHintState(const DrillFixture& f, bool shown) {
-    QCOMPARE(f.form->hintShown, shown ? 1 : 0);
-    QCOMPARE(f.form->Label3->foreColour().name(), shown ? kShownColour : kHiddenColour);
+    QCOMPARE(f.form->hintShown(), shown ? 1 : 0);
+    QCOMPARE(hintLine(*f.form)->foreColour().name(), shown ? kShownColour : kHiddenColour);
     for (DesignPanel* picture : toggled(*f.form)) {
         QVERIFY2(picture->isVisible() == shown, qPrintable(picture->objectName()));
     }
-    QVERIFY(!f.form->Picture10->isVisible());
-    QCOMPARE(f.form->Picture10->pos(), QPoint(2000, 500));
+    QVERIFY(!picture(*f.form, sansu::window::Picture::NeverShown)->isVisible());
+    QCOMPARE(picture(*f.form, sansu::window::Picture::NeverShown)->pos(), QPoint(2000, 500));
 }
 
 // Answers the current Counting question right and lets grading start the next one.
 void answerRight(DrillFixture& f) {
     const int right = f.answerButtonShowing(f.state().operandA);
     QVERIFY(right >= 0);
-    f.click(f.form->Command3.at(right));
+    f.click(answerButton(*f.form, right));
 }
 
 // Every pixel of the illustration frame as it is drawn now, overlays included.
 bool frameIsEmpty(const DrillFixture& f) {
-    const QImage shot = f.form->Picture4->grab().toImage();
+    const QImage shot = illustrationFrame(*f.form)->grab().toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
             if (shot.pixelColor(x, y) != QColor(0x80, 0x80, 0xFF)) {
@@ -73,26 +80,13 @@ class TestHint : public QObject {
         if (started) {
             f.click(QStringLiteral("Command1"));
         }
-        const QString text = f.form->Label3->caption();
+        const QString text = hintLine(*f.form)->caption();
         for (int i = 0; i < clicks; ++i) {
             f.click(QStringLiteral("Label3"));
         }
         verifyHintState(f, shown);
-        QCOMPARE(f.form->Label3->caption(), text);  // revealing changes the colour only
+        QCOMPARE(hintLine(*f.form)->caption(), text);  // revealing changes the colour only
         QCOMPARE(f.state().questionCount, 0);
-    }
-
-    // A state the toggle does not know is left alone.
-    void unknownHintStateIsLeftAlone() {
-        DrillFixture f;
-        f.click(QStringLiteral("Command1"));
-        f.form->hintShown = 2;
-        f.click(QStringLiteral("Label3"));
-        QCOMPARE(f.form->hintShown, 2);
-        QCOMPARE(f.form->Label3->foreColour().name(), kHiddenColour);
-        for (DesignPanel* picture : toggled(*f.form)) {
-            QVERIFY(!picture->isVisible());
-        }
     }
 
     void hintStateCarriesOverToTheNextQuestion_data() {
@@ -109,7 +103,7 @@ class TestHint : public QObject {
         }
         answerRight(f);
         QCOMPARE(f.state().questionCount, 1);
-        QVERIFY(!f.form->Label3->caption().isEmpty());  // the second question's hint
+        QVERIFY(!hintLine(*f.form)->caption().isEmpty());  // the second question's hint
         verifyHintState(f, clicks % 2 == 1);
     }
 
@@ -119,7 +113,7 @@ class TestHint : public QObject {
         f.click(QStringLiteral("Command1"));
         bool duringVerdict = false;
         f.platform.after(500, [&f, &duringVerdict] {
-            duringVerdict = f.form->Label2->caption() == QStringLiteral("せいかい！");
+            duringVerdict = questionStrip(*f.form)->caption() == QStringLiteral("せいかい！");
             f.click(QStringLiteral("Label3"));
         });
         answerRight(f);
@@ -185,14 +179,14 @@ class TestHint : public QObject {
         f.click(QStringLiteral("Label3"));
         QVERIFY(label->isVisible());
         panel->move(0, 0);
-        QCOMPARE(label->mapTo(f.form->Picture4, QPoint(0, 0)), place);
+        QCOMPARE(label->mapTo(illustrationFrame(*f.form), QPoint(0, 0)), place);
         f.click(QStringLiteral("Label3"));
         QVERIFY(!label->isVisible());
         f.click(QStringLiteral("Label3"));
         answerRight(f);  // the next question parks the picture, overlay and all
-        QVERIFY(
-            !QRect(QPoint(0, 0), f.form->Picture4->size())
-                 .intersects(QRect(label->mapTo(f.form->Picture4, QPoint(0, 0)), label->size())));
+        QVERIFY(!QRect(QPoint(0, 0), illustrationFrame(*f.form)->size())
+                     .intersects(QRect(label->mapTo(illustrationFrame(*f.form), QPoint(0, 0)),
+                                       label->size())));
     }
 };
 

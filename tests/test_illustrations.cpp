@@ -6,8 +6,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/illustration_pixels.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::dark;
 using sansu::test::DrillFixture;
@@ -218,7 +221,7 @@ class TestIllustrations : public QObject {
         QFETCH(int, firstMark);
         QFETCH(int, pitch);
         QFETCH(int, length);
-        DesignLabel* label = f_->form->Label1.at(bar);
+        DesignLabel* label = bondBox(*f_->form, bar);
         label->resize(pitch * length, label->height());
         QWidget* panel = f_->control(picture);
         panel->show();
@@ -291,7 +294,7 @@ class TestIllustrations : public QObject {
     }
 
     void handPointerIsTheDrawnHand() {
-        const QCursor cursor = f_->form->Command1->cursor();
+        const QCursor cursor = startButton(*f_->form)->cursor();
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         const QImage hand = cursor.pixmap().toImage();
         QCOMPARE(hand.size(), QSize(32, 32));
@@ -349,9 +352,9 @@ class TestIllustrations : public QObject {
         QCOMPARE(w->testAttribute(Qt::WA_SetCursor), hand);
         if (hand) {
             QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
-            QCOMPARE(w->cursor().hotSpot(), f_->form->Command1->cursor().hotSpot());
+            QCOMPARE(w->cursor().hotSpot(), startButton(*f_->form)->cursor().hotSpot());
             QCOMPARE(w->cursor().pixmap().toImage(),
-                     f_->form->Command1->cursor().pixmap().toImage());
+                     startButton(*f_->form)->cursor().pixmap().toImage());
         }
     }
 

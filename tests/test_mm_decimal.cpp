@@ -7,7 +7,10 @@
 
 #include "drill/tenths.h"
 #include "platform/virtual_platform.h"
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::drill::Tenths;
 using sansu::platform::VirtualPlatform;
@@ -77,32 +80,37 @@ class TestMmDecimal : public QObject {
         QFETCH(int, barWidth);
         DrillFixture f;
         auto& form = *f.form;
-        form.Label1[4]->setVisible(false);
+        rulerBar(form, sansu::window::Ruler::Millimetre)->setVisible(false);
         for (int i = 0; i < 3; ++i) {
-            form.Label5.at(i)->setCaption(QStringLiteral(" mm"));
+            unitCaption(form, i)->setCaption(QStringLiteral(" mm"));
         }
         f.state().questionCount = kMmDecimal;
         scriptQuestion(f.platform, d, arrangement);
         f.click(QStringLiteral("Command1"));
 
         QVERIFY(f.platform.scriptEmpty());
-        QCOMPARE(form.Label2->caption(), question);
+        QCOMPARE(questionStrip(form)->caption(), question);
         QCOMPARE(f.answerCaptions(), buttons);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(form.Label5.at(i)->caption(), QStringLiteral("mm"));
-            QVERIFY(form.Command3.at(i)->isVisible());
+            QCOMPARE(unitCaption(form, i)->caption(), QStringLiteral("mm"));
+            QVERIFY(answerButton(form, i)->isVisible());
         }
-        QCOMPARE(form.Label3->caption(), QStringLiteral(" 0.1(0 てん 1)センチ は １ミリ だよ。"));
+        QCOMPARE(hintLine(form)->caption(),
+                 QStringLiteral(" 0.1(0 てん 1)センチ は １ミリ だよ。"));
         QCOMPARE(f.state().expectedAnswer, d);
         QCOMPARE(f.state().operandA, d);
         QCOMPARE(f.state().shownCentimetres, Tenths::fromTenths(d));
-        QCOMPARE(form.Label1[4]->width(), barWidth);
-        QCOMPARE(form.Label1[4]->pos(), QPoint(30, 9));  // only the width changes
-        QVERIFY(!form.Label1[4]->isHidden());
-        QCOMPARE(form.Picture5->pos(), QPoint(0, 0));
-        const QRect frame(QPoint(0, 0), form.Picture4->size());
-        for (auto* other :
-             {form.Picture6, form.Picture7, form.Picture8, form.Picture9, form.Picture10}) {
+        QCOMPARE(rulerBar(form, sansu::window::Ruler::Millimetre)->width(), barWidth);
+        QCOMPARE(rulerBar(form, sansu::window::Ruler::Millimetre)->pos(),
+                 QPoint(30, 9));  // only the width changes
+        QVERIFY(!rulerBar(form, sansu::window::Ruler::Millimetre)->isHidden());
+        QCOMPARE(picture(form, sansu::window::Picture::MillimetreRuler)->pos(), QPoint(0, 0));
+        const QRect frame(QPoint(0, 0), illustrationFrame(form)->size());
+        for (auto* other : {picture(form, sansu::window::Picture::CentimetreRuler),
+                            picture(form, sansu::window::Picture::Litre),
+                            picture(form, sansu::window::Picture::Kilometre),
+                            picture(form, sansu::window::Picture::Blank),
+                            picture(form, sansu::window::Picture::NeverShown)}) {
             QVERIFY2(!frame.intersects(other->geometry()), qPrintable(other->objectName()));
         }
     }
@@ -126,8 +134,8 @@ class TestMmDecimal : public QObject {
             ++lengths.at(d);
             const QString shown =
                 d == 10 ? QStringLiteral("1") : QStringLiteral("0.") + QString::number(d);
-            QCOMPARE(form.Label2->caption().section(QStringLiteral("cm"), 0, 0), shown);
-            QCOMPARE(form.Label1[4]->width(), 6 * d);
+            QCOMPARE(questionStrip(form)->caption().section(QStringLiteral("cm"), 0, 0), shown);
+            QCOMPARE(rulerBar(form, sansu::window::Ruler::Millimetre)->width(), 6 * d);
 
             const QStringList captions = f.answerCaptions();
             QCOMPARE(captions.count(QString::number(d)), 1);
@@ -174,15 +182,15 @@ class TestMmDecimal : public QObject {
         f.state().questionCount = count;
         scriptQuestion(f.platform, 4, 1);
         f.click(QStringLiteral("Command1"));
-        QCOMPARE(form.Command3[0]->text(), QStringLiteral("4"));
+        QCOMPARE(answerButton(form, 0)->text(), QStringLiteral("4"));
 
         QString verdictShown;
         QString stripAt1500 = QStringLiteral("not reached");
-        f.platform.after(500, [&] { verdictShown = form.Label2->caption(); });
+        f.platform.after(500, [&] { verdictShown = questionStrip(form)->caption(); });
         if (emptyAt1500) {
-            f.platform.after(1500, [&] { stripAt1500 = form.Label2->caption(); });
+            f.platform.after(1500, [&] { stripAt1500 = questionStrip(form)->caption(); });
         }
-        f.click(form.Command3.at(clicked));
+        f.click(answerButton(form, clicked));
 
         QCOMPARE(verdictShown, verdict);
         if (emptyAt1500) {
@@ -190,13 +198,13 @@ class TestMmDecimal : public QObject {
         }
         QCOMPARE(f.state().questionCount, count + 1);
         QCOMPARE(f.cellColour(count + 1),
-                 counted ? QColor(0xFF, 0x00, 0x00) : QColor(0x80, 0x80, 0x80));
+                 counted ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         QCOMPARE(f.state().score, counted ? 1 : 0);
         QCOMPARE(f.colouredCells(), 1);
         QCOMPARE(f.platform.messages().size(), std::size_t(finalMessage ? 1 : 0));
         if (!finalMessage) {
             QVERIFY(f.run->questionReady());
-            QVERIFY(form.Command3[0]->isVisible() && form.Command3[0]->isEnabled());
+            QVERIFY(answerButton(form, 0)->isVisible() && answerButton(form, 0)->isEnabled());
         }
     }
 
@@ -204,16 +212,16 @@ class TestMmDecimal : public QObject {
         DrillFixture f;
         auto& form = *f.form;
         f.state().questionCount = kMmDecimal;
-        form.Label2->setCaption(QStringLiteral("untouched"));
+        questionStrip(form)->setCaption(QStringLiteral("untouched"));
         f.platform.script(VirtualPlatform::drawValue(4, 10));
         f.exitAtTheFirstReseed();
         f.click(QStringLiteral("Command1"));
 
         QCOMPARE(f.platform.exitRequests(), 1);
         QVERIFY(!f.platform.scriptEmpty());
-        QCOMPARE(form.Label2->caption(), QStringLiteral("untouched"));
+        QCOMPARE(questionStrip(form)->caption(), QStringLiteral("untouched"));
         QCOMPARE(f.state().shownCentimetres, Tenths());
-        QCOMPARE(form.Label1[4]->width(), 6);
+        QCOMPARE(rulerBar(form, sansu::window::Ruler::Millimetre)->width(), 6);
         QVERIFY(!f.run->questionReady());
     }
 };

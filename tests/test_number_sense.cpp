@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::platform::VirtualPlatform;
 using sansu::test::DrillFixture;
@@ -34,10 +37,6 @@ void script(DrillFixture& f, const Draws& draws) {
 
 bool inView(const QWidget* picture, const QWidget* frame) {
     return picture->isVisible() && QRect(QPoint(), frame->size()).intersects(picture->geometry());
-}
-
-std::int32_t answerValue(const DrillFixture& f, int count) {
-    return count <= 9 ? f.run->state().operandA : f.run->state().expectedAnswer;
 }
 
 }  // namespace
@@ -128,27 +127,32 @@ class TestNumberSense : public QObject {
 
         QVERIFY(f.platform.scriptEmpty());
         QCOMPARE(f.platform.reseeds().size(), std::size_t(1));
-        QCOMPARE(f.form->Label2->caption(), question);
-        QCOMPARE(f.form->Label3->caption(), hint);
+        QCOMPARE(questionStrip(*f.form)->caption(), question);
+        QCOMPARE(hintLine(*f.form)->caption(), hint);
         QCOMPARE(f.answerCaptions(), choices);
         QCOMPARE(f.state().operandA, operandA);
         QCOMPARE(f.state().expectedAnswer, expectedAnswer);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(f.form->Command3.at(i)->isVisible() && f.form->Command3.at(i)->isEnabled());
-            QVERIFY(!f.form->Command4.at(i)->isVisible());
-            QVERIFY(f.form->Label5.at(i)->caption().isEmpty());
+            QVERIFY(answerButton(*f.form, i)->isVisible() && answerButton(*f.form, i)->isEnabled());
+            QVERIFY(!formulaButton(*f.form, i)->isVisible());
+            QVERIFY(unitCaption(*f.form, i)->caption().isEmpty());
         }
-        QVERIFY(!f.form->Command3[3]->isVisible());
+        QVERIFY(!answerButton(*f.form, 3)->isVisible());
         f.form->ToggleHint();  // even with the hint out, nothing stands in the frame
-        for (const QWidget* picture : {f.form->Picture5, f.form->Picture6, f.form->Picture7,
-                                       f.form->Picture8, f.form->Picture9, f.form->Picture10}) {
-            QVERIFY2(!inView(picture, f.form->Picture4), qPrintable(picture->objectName()));
+        for (const QWidget* picture : {picture(*f.form, sansu::window::Picture::MillimetreRuler),
+                                       picture(*f.form, sansu::window::Picture::CentimetreRuler),
+                                       picture(*f.form, sansu::window::Picture::Litre),
+                                       picture(*f.form, sansu::window::Picture::Kilometre),
+                                       picture(*f.form, sansu::window::Picture::Blank),
+                                       picture(*f.form, sansu::window::Picture::NeverShown)}) {
+            QVERIFY2(!inView(picture, illustrationFrame(*f.form)),
+                     qPrintable(picture->objectName()));
         }
         f.form->ToggleHint();
 
         // The button grading takes for right is the one the table puts the answer on.
-        f.click(f.form->Command3.at(rightButton));
-        QCOMPARE(f.cellColour(count + 1), QColor(0xFF, 0, 0));
+        f.click(answerButton(*f.form, rightButton));
+        QCOMPARE(f.cellColour(count + 1), sansu::test::kRightCell);
         QCOMPARE(f.state().score, 1);
     }
 
@@ -196,13 +200,13 @@ class TestNumberSense : public QObject {
                 numbers.insert(value);
             }
             QVERIFY2(numbers.size() == 3, qPrintable(shown.join(QLatin1Char(' '))));
-            QVERIFY(numbers.contains(answerValue(f, count)));
+            QVERIFY(numbers.contains(f.answerValue()));
 
-            const QString& question = f.form->Label2->caption();
+            const QString& question = questionStrip(*f.form)->caption();
             QVERIFY(question.endsWith(kCr));
             QCOMPARE(question.count(kCr), 1);
             QVERIFY(question.contains(QString::number(f.state().operandA)));
-            QCOMPARE(f.form->Label3->caption().count(kCr) + 1, hintLines);
+            QCOMPARE(hintLine(*f.form)->caption().count(kCr) + 1, hintLines);
         }
     }
 
@@ -229,8 +233,8 @@ class TestNumberSense : public QObject {
         QCOMPARE(f.answerCaptions(), (QStringList{"7", "17", "8"}));
         QCOMPARE(f.state().expectedAnswer, heldAnswer);
 
-        f.click(f.form->Command3.at(f.answerButtonShowing(clicked)));
-        QCOMPARE(f.cellColour(1), right ? QColor(0xFF, 0, 0) : QColor(0x80, 0x80, 0x80));
+        f.click(answerButton(*f.form, f.answerButtonShowing(clicked)));
+        QCOMPARE(f.cellColour(1), right ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         QCOMPARE(f.state().score, right ? 1 : 0);
     }
 
@@ -266,12 +270,12 @@ class TestNumberSense : public QObject {
                 captionsThen = f.answerCaptions();
                 buttonsLive = true;
                 for (int i = 0; i < 3; ++i) {
-                    buttonsLive = buttonsLive && f.form->Command3.at(i)->isVisible() &&
-                                  f.form->Command3.at(i)->isEnabled();
+                    buttonsLive = buttonsLive && answerButton(*f.form, i)->isVisible() &&
+                                  answerButton(*f.form, i)->isEnabled();
                 }
                 // The old right number if there is one, so an old grading would say right.
                 const int target = first ? 0 : f.answerButtonShowing(oldAnswer);
-                f.click(f.form->Command3.at(target));
+                f.click(answerButton(*f.form, target));
             });
         };
 
@@ -282,10 +286,10 @@ class TestNumberSense : public QObject {
             QCOMPARE(f.state().questionCount, 0);
         } else {
             f.click(QStringLiteral("Command1"));
-            oldAnswer = answerValue(f, count);
+            oldAnswer = f.answerValue();
             const QStringList oldCaptions = f.answerCaptions();
             arm();
-            f.click(f.form->Command3.at(f.answerButtonShowing(oldAnswer)));
+            f.click(answerButton(*f.form, f.answerButtonShowing(oldAnswer)));
             QCOMPARE(captionsThen, oldCaptions);
             QCOMPARE(f.state().questionCount, count + 1);
             QCOMPARE(f.state().score, 1);
@@ -296,7 +300,7 @@ class TestNumberSense : public QObject {
         QCOMPARE(f.colouredCells(), first ? 0 : 1);
         // The question that followed is set up and waits for its own answer.
         QVERIFY(f.run->questionReady());
-        QVERIFY(f.answerButtonShowing(answerValue(f, f.state().questionCount)) >= 0);
+        QVERIFY(f.answerButtonShowing(f.answerValue()) >= 0);
     }
 };
 

@@ -4,8 +4,11 @@
 #include <QTest>
 #include <memory>
 
+#include "support/controls.h"
 #include "support/illustration_pixels.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::dark;
 using sansu::test::kBar;
@@ -19,15 +22,19 @@ class TestRealHint : public QObject {
     // The illustration frame as the screen shows it now.
     QImage shootFrame(const QString& name) {
         QTest::qWait(150);  // let the window system repaint what moved
-        QImage shot = sansu::test::grabScreen(sansu::test::onScreen(window_->form.Picture4))
-                          .convertToFormat(QImage::Format_RGB32);
+        QImage shot =
+            sansu::test::grabScreen(sansu::test::onScreen(illustrationFrame(window_->form)))
+                .convertToFormat(QImage::Format_RGB32);
         sansu::test::saveScreenshot(shot, QStringLiteral("frame-") + name);
         return shot;
     }
 
     void parkAll() {
         const auto& form = window_->form;
-        for (DesignPanel* p : {form.Picture5, form.Picture6, form.Picture7, form.Picture8}) {
+        for (DesignPanel* p : {picture(form, sansu::window::Picture::MillimetreRuler),
+                               picture(form, sansu::window::Picture::CentimetreRuler),
+                               picture(form, sansu::window::Picture::Litre),
+                               picture(form, sansu::window::Picture::Kilometre)}) {
             p->move(1000, 1000);
         }
     }
@@ -38,18 +45,18 @@ class TestRealHint : public QObject {
         window_ = std::make_unique<RealWindow>();
         QVERIFY(window_->showExposed());
         auto& form = window_->form;
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QVERIFY(form.Label3->isEnabled());
-        QTest::mouseClick(form.Label3, Qt::LeftButton);
-        QCOMPARE(form.hintShown, 1);
+        QTest::mouseClick(startButton(form), Qt::LeftButton);
+        QVERIFY(hintLine(form)->isEnabled());
+        QTest::mouseClick(hintLine(form), Qt::LeftButton);
+        QCOMPARE(form.hintShown(), 1);
     }
 
     void init() { parkAll(); }
 
     // What a question for 3 centimetres sets up.
     void barCoversThreeCentimetres() {
-        auto* bar = window_->form.Label1[3];
-        window_->form.Picture6->move(0, 0);
+        auto* bar = rulerBar(window_->form, sansu::window::Ruler::Centimetre);
+        picture(window_->form, sansu::window::Picture::CentimetreRuler)->move(0, 0);
         bar->resize(45, bar->height());
         const QImage shot = shootFrame(QStringLiteral("bar-3cm"));
         for (int y = 16; y <= 24; ++y) {
@@ -96,16 +103,16 @@ class TestRealHint : public QObject {
 
     void hidingTheHintEmptiesTheFrame() {
         auto& form = window_->form;
-        form.Picture7->move(0, 0);
-        const QRect hintLine = sansu::test::onScreen(form.Label3);
-        const auto greenInHintLine = [&hintLine] {
-            const QImage line = sansu::test::grabScreen(hintLine);
-            return sansu::test::pixelsOf(line, line.rect(), QColor(0x00, 0x80, 0x00));
+        picture(form, sansu::window::Picture::Litre)->move(0, 0);
+        const QRect hintArea = sansu::test::onScreen(hintLine(form));
+        const auto greenInHintLine = [&hintArea] {
+            const QImage line = sansu::test::grabScreen(hintArea);
+            return sansu::test::pixelsOf(line, line.rect(), sansu::test::kHintShown);
         };
         QVERIFY(greenInHintLine() > 20);  // the hint text, shown
 
-        QTest::mouseClick(form.Label3, Qt::LeftButton);
-        QCOMPARE(form.hintShown, 0);
+        QTest::mouseClick(hintLine(form), Qt::LeftButton);
+        QCOMPARE(form.hintShown(), 0);
         const QImage shot = shootFrame(QStringLiteral("hidden"));
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -114,8 +121,8 @@ class TestRealHint : public QObject {
         }
         QCOMPARE(greenInHintLine(), 0);
 
-        QTest::mouseClick(form.Label3, Qt::LeftButton);
-        QCOMPARE(form.hintShown, 1);
+        QTest::mouseClick(hintLine(form), Qt::LeftButton);
+        QCOMPARE(form.hintShown(), 1);
     }
 
   private:

@@ -4,7 +4,10 @@
 #include <QTest>
 #include <memory>
 
+#include "support/controls.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::RealWindow;
 
@@ -17,14 +20,14 @@ class TestRealPlay : public QObject {
         QVERIFY(window_->showExposed());
 
         auto& form = window_->form;
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(startButton(form), Qt::LeftButton);
         // Right, wrong, right: each click returns once the next question is up.
         for (const bool right : {true, false, true}) {
-            const int button = answerButton(right);
+            const int button = buttonShowing(right);
             QVERIFY(button >= 0);
             QElapsedTimer timer;
             timer.start();
-            QTest::mouseClick(form.Command3.at(button), Qt::LeftButton);
+            QTest::mouseClick(answerButton(form, button), Qt::LeftButton);
             verdictMs_.push_back(timer.elapsed());
         }
         QTRY_VERIFY(window_->run.questionReady());
@@ -65,8 +68,8 @@ class TestRealPlay : public QObject {
 
     // The fourth question's text stands in the question strip in its blue.
     void questionTextIsDrawn() {
-        QVERIFY(window_->form.Label2->caption().startsWith(QStringLiteral(" １ が ")));
-        const QWidget* strip = window_->form.Label2;
+        QVERIFY(questionStrip(window_->form)->caption().startsWith(QStringLiteral(" １ が ")));
+        const QWidget* strip = questionStrip(window_->form);
         const QRect area(at(QStringLiteral("Label2"), QPoint()), strip->size());
         int blue = 0;
         for (int y = area.top(); y < area.top() + 40; ++y) {
@@ -79,10 +82,10 @@ class TestRealPlay : public QObject {
     }
 
   private:
-    int answerButton(bool right) const {
+    int buttonShowing(bool right) const {
         const auto value = QString::number(window_->run.state().operandA);
         for (int i = 0; i < 3; ++i) {
-            if ((window_->form.Command3.at(i)->text() == value) == right) {
+            if ((answerButton(window_->form, i)->text() == value) == right) {
                 return i;
             }
         }

@@ -10,8 +10,11 @@
 #include <QTimer>
 #include <random>
 
+#include "support/controls.h"
 #include "support/cpu_time.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::RealWindow;
 
@@ -27,7 +30,7 @@ class TestRealSoak : public QObject {
 
         std::vector<QWidget*> targets;
         for (QWidget* w : form.findChildren<QWidget*>()) {
-            if (!w->objectName().isEmpty() && w != form.Command2) {
+            if (!w->objectName().isEmpty() && w != exitButton(form)) {
                 targets.push_back(w);
             }
         }
@@ -49,11 +52,12 @@ class TestRealSoak : public QObject {
             child.start(10 + static_cast<int>(pick(50)));
             if (QApplication::activeModalWidget() == nullptr) {
                 const bool sensible = pick(10) < 7;
-                if (sensible && form.Command4[0]->isVisible() && form.Command4[0]->isEnabled()) {
-                    click(form.Command4.at(pick(3)));
-                } else if (sensible && form.Command3[0]->isVisible() &&
-                           form.Command3[0]->isEnabled()) {
-                    click(form.Command3.at(pick(3)));
+                if (sensible && formulaButton(form, 0)->isVisible() &&
+                    formulaButton(form, 0)->isEnabled()) {
+                    click(formulaButton(form, pick(3)));
+                } else if (sensible && answerButton(form, 0)->isVisible() &&
+                           answerButton(form, 0)->isEnabled()) {
+                    click(answerButton(form, pick(3)));
                 } else {
                     click(targets.at(pick(targets.size())));
                 }
@@ -78,7 +82,7 @@ class TestRealSoak : public QObject {
         QElapsedTimer wall;
         wall.start();
         const double cpuBefore = sansu::test::processCpuSeconds();
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(startButton(form), Qt::LeftButton);
         child.start(50);
         QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 600000);
         child.stop();
@@ -90,9 +94,9 @@ class TestRealSoak : public QObject {
         int red = 0;
         int coloured = 0;
         for (int k = 1; k <= 100; ++k) {
-            const QColor c = form.Label4.at(k)->backColour();
-            red += c == QColor(0xFF, 0, 0) ? 1 : 0;
-            coloured += c != QColor(0x80, 0x80, 0xFF) ? 1 : 0;
+            const QColor c = progressCell(form, k)->backColour();
+            red += c == sansu::test::kRightCell ? 1 : 0;
+            coloured += c != sansu::test::kUnansweredCell ? 1 : 0;
         }
         qInfo("real soak: %ld clicks, %.1f s, %.3f s of CPU (%.1f %%), score %d", clicks, seconds,
               cpu, 100.0 * cpu / seconds, s.score);

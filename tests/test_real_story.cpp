@@ -3,7 +3,10 @@
 #include <QTest>
 #include <memory>
 
+#include "support/controls.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::pixelsOf;
 using sansu::test::RealWindow;
@@ -19,13 +22,13 @@ class TestRealStory : public QObject {
         auto& form = window_->form;
         auto& run = window_->run;
         run.state().questionCount = 40;
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QTRY_VERIFY(form.Command4[0]->isVisible());
+        QTest::mouseClick(startButton(form), Qt::LeftButton);
+        QTRY_VERIFY(formulaButton(form, 0)->isVisible());
         // The reveal runs its real pauses inside this click.
-        QTest::mouseClick(form.Command4.at(run.state().correctFormula), Qt::LeftButton);
-        QTRY_VERIFY(form.Command3[2]->isVisible());
-        QTest::mouseClick(form.Label3, Qt::LeftButton);  // reveal the explanation
-        QTRY_COMPARE(form.hintShown, 1);
+        QTest::mouseClick(formulaButton(form, run.state().correctFormula), Qt::LeftButton);
+        QTRY_VERIFY(answerButton(form, 2)->isVisible());
+        QTest::mouseClick(hintLine(form), Qt::LeftButton);  // reveal the explanation
+        QTRY_COMPARE(form.hintShown(), 1);
         QTest::qWait(200);
         shot_ = sansu::test::grabScreen();
         sansu::test::saveScreenshot(
@@ -89,7 +92,7 @@ class TestRealStory : public QObject {
     void explanationIsShownInTheHintLine() {
         QFETCH(int, line);
         QFETCH(bool, inked);
-        const auto* hint = window_->form.Label3;
+        const auto* hint = hintLine(window_->form);
         const int spacing = QFontMetrics(hint->font()).lineSpacing();
         const QPoint origin = window_->placeOf(hint);
         const QRect band(origin.x(), origin.y() + line * spacing, hint->width(), spacing);

@@ -3,8 +3,11 @@
 // question's own picture stand in the illustration frame. Each screenshot is saved.
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/illustration_pixels.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::kBar;
 using sansu::test::onScreen;
@@ -46,9 +49,9 @@ class TestRealUnits : public QObject {
         auto& form = window.form;
         auto& run = window.run;
         run.state().questionCount = count;
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QTest::mouseClick(form.Label3, Qt::LeftButton);
-        QCOMPARE(form.hintShown, 1);
+        QTest::mouseClick(startButton(form), Qt::LeftButton);
+        QTest::mouseClick(hintLine(form), Qt::LeftButton);
+        QCOMPARE(form.hintShown(), 1);
         QTest::qWait(200);
         const QImage shot = sansu::test::grabScreen();
         sansu::test::saveScreenshot(
@@ -56,16 +59,16 @@ class TestRealUnits : public QObject {
                                                  .replace(QLatin1Char(' '), QLatin1Char('-')));
 
         // Texts are drawn in their fore colours: the question, the revealed hint, the units.
-        QVERIFY(pixelsOf(shot, onScreen(form.Label2), QColor(0x00, 0x00, 0xFF)) > 20);
-        QVERIFY(pixelsOf(shot, onScreen(form.Label3), QColor(0x00, 0x80, 0x00)) > 20);
+        QVERIFY(pixelsOf(shot, onScreen(questionStrip(form)), QColor(0x00, 0x00, 0xFF)) > 20);
+        QVERIFY(pixelsOf(shot, onScreen(hintLine(form)), sansu::test::kHintShown) > 20);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(pixelsOf(shot, onScreen(form.Label5.at(i)), QColor(0x00, 0x40, 0x00)) > 5);
-            const QRect button = onScreen(form.Command3.at(i));
+            QVERIFY(pixelsOf(shot, onScreen(unitCaption(form, i)), QColor(0x00, 0x40, 0x00)) > 5);
+            const QRect button = onScreen(answerButton(form, i));
             QVERIFY(pixelsOf(shot, button, QColor(0xFF, 0xC0, 0xC0)) > button.width() * 10);
             QVERIFY(pixelsOf(shot, button.adjusted(4, 4, -4, -4), Qt::black) > 5);
         }
 
-        const QRect frame = onScreen(form.Picture4);
+        const QRect frame = onScreen(illustrationFrame(form));
         if (!bar.isEmpty()) {
             // A bar for v units covers from its origin to the mark for v, and no further.
             const auto& s = run.state();

@@ -4,7 +4,10 @@
 #include <QTest>
 #include <memory>
 
+#include "support/controls.h"
 #include "support/real_window.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::RealWindow;
 
@@ -78,8 +81,8 @@ class TestRealWindow : public QObject {
 
     // On a narrow screen the exit button lies in front of the title panel's right end.
     void exitButtonLiesInFrontOfTheTitlePanel() {
-        const QRect exit(window_->form.Command2->pos(), window_->form.Command2->size());
-        const QRect title(window_->form.Picture11->pos(), window_->form.Picture11->size());
+        const QRect exit(exitButton(window_->form)->pos(), exitButton(window_->form)->size());
+        const QRect title(titlePanel(window_->form)->pos(), titlePanel(window_->form)->size());
         if (!exit.intersects(title)) {
             QVERIFY(QGuiApplication::primaryScreen()->geometry().width() >= 1280);
             return;

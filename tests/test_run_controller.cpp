@@ -6,8 +6,11 @@
 
 #include "drill/category_table.h"
 #include "platform/qt_platform.h"
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "window/fonts.h"
+
+using namespace sansu::test::controls;
 
 using sansu::drill::Category;
 using sansu::drill::categoryForCount;
@@ -22,20 +25,24 @@ class TestRunController : public QObject {
         QCOMPARE(f.state().questionCount, 0);
         QCOMPARE(f.state().score, 0);
         QCOMPARE(f.state().formulaMissed, 0);
-        QCOMPARE(form.hintShown, 0);
-        QVERIFY(form.Command1->isVisible() && form.Command1->isEnabled());
-        QVERIFY(!form.Label3->isEnabled());
+        QCOMPARE(form.hintShown(), 0);
+        QVERIFY(startButton(form)->isVisible() && startButton(form)->isEnabled());
+        QVERIFY(!hintLine(form)->isEnabled());
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(!form.Command3.at(i)->isEnabled());
-            QVERIFY(!form.Command3.at(i)->isVisible());
+            QVERIFY(!answerButton(form, i)->isEnabled());
+            QVERIFY(!answerButton(form, i)->isVisible());
         }
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(!form.Label1.at(i)->isVisible());
-            QVERIFY(!form.Label7.at(i)->isVisible());
-            QVERIFY(!form.Command4.at(i)->isVisible());
+            QVERIFY(!bondBox(form, i)->isVisible());
+            QVERIFY(!bondMark(form, i)->isVisible());
+            QVERIFY(!formulaButton(form, i)->isVisible());
         }
-        for (auto* picture : {form.Picture5, form.Picture6, form.Picture7, form.Picture8,
-                              form.Picture9, form.Picture10}) {
+        for (auto* picture : {picture(form, sansu::window::Picture::MillimetreRuler),
+                              picture(form, sansu::window::Picture::CentimetreRuler),
+                              picture(form, sansu::window::Picture::Litre),
+                              picture(form, sansu::window::Picture::Kilometre),
+                              picture(form, sansu::window::Picture::Blank),
+                              picture(form, sansu::window::Picture::NeverShown)}) {
             QVERIFY(!picture->isVisible());
             QCOMPARE(picture->pos(), QPoint(2000, 500));
         }
@@ -88,36 +95,37 @@ class TestRunController : public QObject {
         DrillFixture f;
         auto& form = *f.form;
         f.state().questionCount = count;
-        form.Label2->setCaption(QStringLiteral("untouched"));
-        form.Label3->setCaption(QStringLiteral("old hint"));
-        form.Picture8->move(0, 0);
+        questionStrip(form)->setCaption(QStringLiteral("untouched"));
+        hintLine(form)->setCaption(QStringLiteral("old hint"));
+        picture(form, sansu::window::Picture::Kilometre)->move(0, 0);
         f.click(QStringLiteral("Command1"));
 
-        QVERIFY(!form.Command1->isEnabled());
-        QVERIFY(form.Label3->isEnabled());
-        QCOMPARE(form.Picture8->pos(), QPoint(1000, 1000));
-        QCOMPARE(form.Picture6->pos(), QPoint(1000, 500));  // only its left moves
-        QCOMPARE(form.Picture10->pos(), QPoint(2000, 500));
-        QVERIFY(form.Command3[3]->isEnabled());
-        QVERIFY(!form.Command3[3]->isVisible());
-        for (auto* button : form.Command4) {
-            QVERIFY(button->isEnabled() && !button->isVisible());
+        QVERIFY(!startButton(form)->isEnabled());
+        QVERIFY(hintLine(form)->isEnabled());
+        QCOMPARE(picture(form, sansu::window::Picture::Kilometre)->pos(), QPoint(1000, 1000));
+        QCOMPARE(picture(form, sansu::window::Picture::CentimetreRuler)->pos(),
+                 QPoint(1000, 500));  // only its left moves
+        QCOMPARE(picture(form, sansu::window::Picture::NeverShown)->pos(), QPoint(2000, 500));
+        QVERIFY(answerButton(form, 3)->isEnabled());
+        QVERIFY(!answerButton(form, 3)->isVisible());
+        for (int i = 0; i < sansu::window::kChoices; ++i) {
+            QVERIFY(formulaButton(form, i)->isEnabled() && !formulaButton(form, i)->isVisible());
         }
-        QVERIFY2(form.Label2->caption().startsWith(question) || question.isEmpty(),
-                 qPrintable(form.Label2->caption()));
+        QVERIFY2(questionStrip(form)->caption().startsWith(question) || question.isEmpty(),
+                 qPrintable(questionStrip(form)->caption()));
         if (count == 99) {
-            QVERIFY(
-                form.Label2->caption().endsWith(QStringLiteral("cm(ｾﾝﾁ) は なんmm(ﾐﾘ)でしょうか")));
+            QVERIFY(questionStrip(form)->caption().endsWith(
+                QStringLiteral("cm(ｾﾝﾁ) は なんmm(ﾐﾘ)でしょうか")));
         }
         QCOMPARE(f.platform.messages().size(), std::size_t(finalMessage ? 1 : 0));
         if (count >= 110 || count < 0) {
-            QVERIFY(form.Label3->caption().isEmpty());  // the preparation still ran
-            QVERIFY(!form.Command3[0]->isVisible());
+            QVERIFY(hintLine(form)->caption().isEmpty());  // the preparation still ran
+            QVERIFY(!answerButton(form, 0)->isVisible());
         }
 
         // The start button stays disabled whatever happens next.
         f.click(QStringLiteral("Command1"));
-        QVERIFY(!form.Command1->isEnabled());
+        QVERIFY(!startButton(form)->isEnabled());
     }
 
     void submitAnswerStoresTheIndexEvenWhenItGradesNothing() {
@@ -146,12 +154,12 @@ class TestRunController : public QObject {
         const auto snapshot = [&f] {
             return QStringList{QString::number(f.state().questionCount),
                                QString::number(f.state().score),
-                               QString::number(f.form->hintShown),
-                               f.form->Label2->caption(),
-                               f.form->Label3->caption(),
-                               f.form->Label3->foreColour().name(),
+                               QString::number(f.form->hintShown()),
+                               questionStrip(*f.form)->caption(),
+                               hintLine(*f.form)->caption(),
+                               hintLine(*f.form)->foreColour().name(),
                                QString::number(f.colouredCells()),
-                               QString::number(f.form->Command1->isEnabled())};
+                               QString::number(startButton(*f.form)->isEnabled())};
         };
         const QStringList before = snapshot();
         f.click(name);
@@ -166,11 +174,11 @@ class TestRunController : public QObject {
         QVERIFY(right >= 0);
         // Inside the one-second verdict pause.
         f.platform.after(500, [&f] { f.click(QStringLiteral("Command2")); });
-        f.click(f.form->Command3.at(right));
+        f.click(answerButton(*f.form, right));
         QCOMPARE(f.platform.exitRequests(), 1);
-        QCOMPARE(f.form->Label2->caption(), QStringLiteral("せいかい！"));  // never emptied
+        QCOMPARE(questionStrip(*f.form)->caption(), QStringLiteral("せいかい！"));  // never emptied
         QCOMPARE(f.state().questionCount, 1);
-        QVERIFY(!f.form->Command3[0]->isEnabled());  // the common end never ran
+        QVERIFY(!answerButton(*f.form, 0)->isEnabled());  // the common end never ran
         QVERIFY(!f.form->isVisible());
     }
 
@@ -184,19 +192,19 @@ class TestRunController : public QObject {
         run.Load(QSize(1024, 768));
         form.show();
         QTimer::singleShot(0, &form, [&] {
-            QTest::mouseClick(form.Command1, Qt::LeftButton);
+            QTest::mouseClick(startButton(form), Qt::LeftButton);
             for (int i = 0; i < 3; ++i) {
-                if (form.Command3.at(i)->text().toInt() == run.state().operandA) {
-                    QTimer::singleShot(300, &form,
-                                       [&] { QTest::mouseClick(form.Command2, Qt::LeftButton); });
-                    QTest::mouseClick(form.Command3.at(i), Qt::LeftButton);
+                if (answerButton(form, i)->text().toInt() == run.state().operandA) {
+                    QTimer::singleShot(
+                        300, &form, [&] { QTest::mouseClick(exitButton(form), Qt::LeftButton); });
+                    QTest::mouseClick(answerButton(form, i), Qt::LeftButton);
                 }
             }
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(platform.exitRequested());
         QCOMPARE(run.state().questionCount, 1);
-        QCOMPARE(form.Label2->caption(), QStringLiteral("せいかい！"));
+        QCOMPARE(questionStrip(form)->caption(), QStringLiteral("せいかい！"));
         QVERIFY(!form.isVisible());
     }
 };

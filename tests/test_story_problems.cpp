@@ -5,7 +5,10 @@
 #include <QTest>
 #include <map>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::platform::VirtualPlatform;
 using sansu::test::DrillFixture;
@@ -17,8 +20,6 @@ constexpr int kSubtractionCount = 40;  // ... and of the first eaten-candy story
 
 const QString kRecheck = QStringLiteral(" よーく　問題を　見てみよう。大きい数だよ。");
 const QString kAskForAnswer = QStringLiteral(" こたえ は いくつかな。");
-const QColor kRed(0xFF, 0, 0);
-const QColor kGrey(0x80, 0x80, 0x80);
 
 // The draws of one story question, in the order they are made.
 struct StoryDraws {
@@ -75,7 +76,7 @@ int wrongFormula(const DrillFixture& f, int nth) {
 }
 
 void clickFormula(DrillFixture& f, int index) {
-    f.click(f.form->Command4.at(index));
+    f.click(formulaButton(*f.form, index));
 }
 
 }  // namespace
@@ -168,31 +169,31 @@ class TestStoryProblems : public QObject {
         DrillFixture f;
         auto& form = *f.form;
         for (int i = 0; i < 3; ++i) {
-            form.Label1.at(i)->setCaption(QStringLiteral("old"));
-            form.Label5.at(i)->setCaption(QStringLiteral("old"));
+            bondBox(form, i)->setCaption(QStringLiteral("old"));
+            unitCaption(form, i)->setCaption(QStringLiteral("old"));
         }
         ask(f, {count, n, m, formulaArrangement, answerArrangement});
 
-        QCOMPARE(form.Label2->caption(), story);
-        QCOMPARE(captions(form.Command4), formulas);
+        QCOMPARE(questionStrip(form)->caption(), story);
+        QCOMPARE(captions(formulaButtons(form)), formulas);
         QCOMPARE(f.state().correctFormula, right);
-        QCOMPARE(form.Label3->caption(), hint);
-        QCOMPARE(captions(form.Label5), QStringList({"", "", ""}));
-        QCOMPARE(captions(form.Label1), QStringList({"", "", ""}));
-        for (auto* button : form.Command4) {
+        QCOMPARE(hintLine(form)->caption(), hint);
+        QCOMPARE(captions(unitCaptionLabels(form)), QStringList({"", "", ""}));
+        QCOMPARE(captions(bondBoxes(form)), QStringList({"", "", ""}));
+        for (auto* button : formulaButtons(form)) {
             QVERIFY(button->isVisible() && button->isEnabled());
         }
-        QVERIFY(!anyVisible(form.Command3));
-        QVERIFY(!anyVisible(form.Label1));
+        QVERIFY(!anyVisible(answerButtons(form)));
+        QVERIFY(!anyVisible(bondBoxes(form)));
 
         clickFormula(f, right);
-        QCOMPARE(form.Label3->caption(), explanation + "\r\r" + kAskForAnswer);
-        QCOMPARE(captions(form.Label1), bond);
-        QCOMPARE(captions(form.Command3), answers);
+        QCOMPARE(hintLine(form)->caption(), explanation + "\r\r" + kAskForAnswer);
+        QCOMPARE(captions(bondBoxes(form)), bond);
+        QCOMPARE(captions(answerButtons(form)), answers);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(form.Command3.at(i)->isVisible() && form.Command3.at(i)->isEnabled());
-            QVERIFY(form.Label1.at(i)->isVisible() && form.Label7.at(i)->isVisible());
-            QVERIFY(form.Command4.at(i)->isVisible() && !form.Command4.at(i)->isEnabled());
+            QVERIFY(answerButton(form, i)->isVisible() && answerButton(form, i)->isEnabled());
+            QVERIFY(bondBox(form, i)->isVisible() && bondMark(form, i)->isVisible());
+            QVERIFY(formulaButton(form, i)->isVisible() && !formulaButton(form, i)->isEnabled());
         }
         QCOMPARE(f.state().formulaMissed, 0);
         QVERIFY(f.platform.scriptEmpty());
@@ -216,12 +217,12 @@ class TestStoryProblems : public QObject {
         const std::int64_t start = f.platform.now();
         f.platform.setEventHook([&] {
             for (int i = 0; i < 3; ++i) {
-                if (filledAt.at(i) < 0 && !form.Label1.at(i)->caption().isEmpty()) {
+                if (filledAt.at(i) < 0 && !bondBox(form, i)->caption().isEmpty()) {
                     filledAt.at(i) = f.platform.now() - start;
                 }
             }
-            formulaButtonLive = formulaButtonLive || anyEnabled(form.Command4);
-            answersEarly = answersEarly || anyVisible(form.Command3);
+            formulaButtonLive = formulaButtonLive || anyEnabled(formulaButtons(form));
+            answersEarly = answersEarly || anyVisible(answerButtons(form));
         });
         clickFormula(f, f.state().correctFormula);
         const std::int64_t answersAt = f.platform.now() - start;
@@ -236,8 +237,8 @@ class TestStoryProblems : public QObject {
         QVERIFY2(about(answersAt, 2000), qPrintable(QString::number(answersAt)));
         QVERIFY(!formulaButtonLive);
         QVERIFY(!answersEarly);
-        QVERIFY(anyVisible(form.Command3));
-        QVERIFY(!anyEnabled(form.Command4));
+        QVERIFY(anyVisible(answerButtons(form)));
+        QVERIFY(!anyEnabled(formulaButtons(form)));
     }
 
     // Wrong picks before the right one, then a right or a wrong number.
@@ -253,19 +254,20 @@ class TestStoryProblems : public QObject {
         const QString wrongSub = QStringLiteral("あれれ！ざんねん　こたえは 3 だよ");
         const QString wrongAdd = QStringLiteral("あれれ！ざんねん　こたえは 7 だよ");
         QTest::newRow("eaten, no miss, right")
-            << kSubtractionCount << 0 << true << QStringLiteral("せいかい！") << kRed << 1;
+            << kSubtractionCount << 0 << true << QStringLiteral("せいかい！")
+            << sansu::test::kRightCell << 1;
         QTest::newRow("eaten, one miss, right")
-            << kSubtractionCount << 1 << true << again << kGrey << 0;
+            << kSubtractionCount << 1 << true << again << sansu::test::kNotCountedCell << 0;
         QTest::newRow("eaten, three misses, right")
-            << kSubtractionCount << 3 << true << again << kGrey << 0;
+            << kSubtractionCount << 3 << true << again << sansu::test::kNotCountedCell << 0;
         QTest::newRow("eaten, no miss, wrong")
-            << kSubtractionCount << 0 << false << wrongSub << kGrey << 0;
+            << kSubtractionCount << 0 << false << wrongSub << sansu::test::kNotCountedCell << 0;
         QTest::newRow("eaten, one miss, wrong")
-            << kSubtractionCount << 1 << false << wrongSub << kGrey << 0;
+            << kSubtractionCount << 1 << false << wrongSub << sansu::test::kNotCountedCell << 0;
         QTest::newRow("received, two misses, right")
-            << kAdditionCount << 2 << true << again << kGrey << 0;
+            << kAdditionCount << 2 << true << again << sansu::test::kNotCountedCell << 0;
         QTest::newRow("received, no miss, wrong")
-            << kAdditionCount << 0 << false << wrongAdd << kGrey << 0;
+            << kAdditionCount << 0 << false << wrongAdd << sansu::test::kNotCountedCell << 0;
     }
     void missedFormulaCountsAsNotCorrect() {
         QFETCH(int, count);
@@ -283,7 +285,7 @@ class TestStoryProblems : public QObject {
             // A click on the right formula during the recheck wait must not start the reveal.
             bool liveDuringWait = true;
             f.platform.after(200, [&] {
-                liveDuringWait = anyEnabled(form.Command4);
+                liveDuringWait = anyEnabled(formulaButtons(form));
                 clickFormula(f, right);
             });
             const std::int64_t start = f.platform.now();
@@ -291,10 +293,10 @@ class TestStoryProblems : public QObject {
             QVERIFY(!liveDuringWait);
             QVERIFY(f.platform.now() - start > 400);
             QCOMPARE(f.state().formulaMissed, 1);
-            QCOMPARE(form.Label3->caption(), kRecheck);
-            QVERIFY(!anyVisible(form.Command3));
-            QVERIFY(!anyVisible(form.Label1));
-            for (auto* button : form.Command4) {
+            QCOMPARE(hintLine(form)->caption(), kRecheck);
+            QVERIFY(!anyVisible(answerButtons(form)));
+            QVERIFY(!anyVisible(bondBoxes(form)));
+            for (auto* button : formulaButtons(form)) {
                 QVERIFY(button->isVisible() && button->isEnabled());
             }
         }
@@ -305,16 +307,16 @@ class TestStoryProblems : public QObject {
         const int answer = f.answerButtonShowing(rightNumber ? e : e + 1);
         QVERIFY(answer >= 0);
         QString shown;
-        f.platform.after(100, [&] { shown = form.Label2->caption(); });
-        f.click(form.Command3.at(answer));
+        f.platform.after(100, [&] { shown = questionStrip(form)->caption(); });
+        f.click(answerButton(form, answer));
 
         QCOMPARE(shown, verdict);
         QCOMPARE(f.cellColour(count + 1), cell);
         QCOMPARE(f.state().score, score);
         QCOMPARE(f.state().questionCount, count + 1);
         QCOMPARE(f.state().formulaMissed, 0);
-        QVERIFY(!anyVisible(form.Label1));
-        QVERIFY(!anyVisible(form.Label7));
+        QVERIFY(!anyVisible(bondBoxes(form)));
+        QVERIFY(!anyVisible(bondMarks(form)));
     }
 
     // All twenty story questions with misses and wrong numbers mixed in: the next question
@@ -344,14 +346,14 @@ class TestStoryProblems : public QObject {
                 f.answerButtonShowing(f.state().expectedAnswer + (rightNumber ? 0 : 1));
             QVERIFY(answer >= 0);
             expectedScore += !miss && rightNumber ? 1 : 0;
-            f.click(form.Command3.at(answer));
+            f.click(answerButton(form, answer));
 
             QCOMPARE(f.state().questionCount, kAdditionCount + q + 1);
-            QVERIFY(!anyVisible(form.Label1));
-            QVERIFY(!anyVisible(form.Label7));
+            QVERIFY(!anyVisible(bondBoxes(form)));
+            QVERIFY(!anyVisible(bondMarks(form)));
             if (f.state().questionCount < kSubtractionCount + 10) {
-                QVERIFY(anyEnabled(form.Command4) && anyVisible(form.Command4));
-                QCOMPARE(captions(form.Label1), QStringList({"", "", ""}));
+                QVERIFY(anyEnabled(formulaButtons(form)) && anyVisible(formulaButtons(form)));
+                QCOMPARE(captions(bondBoxes(form)), QStringList({"", "", ""}));
             }
         }
         f.platform.setEventHook({});
@@ -362,7 +364,7 @@ class TestStoryProblems : public QObject {
         }
         QCOMPARE(f.state().score, expectedScore);
         QCOMPARE(f.redCells(), expectedScore);
-        QCOMPARE(f.cellsOfColour(kGrey), 20 - expectedScore);
+        QCOMPARE(f.cellsOfColour(sansu::test::kNotCountedCell), 20 - expectedScore);
     }
 
     // Every draw of both stories offers E and its two neighbours, none of them negative.
@@ -399,9 +401,9 @@ class TestStoryProblems : public QObject {
         QSet<int> shown;
         for (int i = 0; i < 3; ++i) {
             bool isNumber = false;
-            const int value = f.form->Command3.at(i)->text().toInt(&isNumber);
+            const int value = answerButton(*f.form, i)->text().toInt(&isNumber);
             QVERIFY(isNumber);
-            QVERIFY2(value >= 0, qPrintable(f.form->Command3.at(i)->text()));
+            QVERIFY2(value >= 0, qPrintable(answerButton(*f.form, i)->text()));
             shown.insert(value);
         }
         QCOMPARE(shown, QSet<int>({expected - 1, expected, expected + 1}));
@@ -430,25 +432,25 @@ class TestStoryProblems : public QObject {
         f.platform.setEventHook([&] {
             if (!clicked && f.platform.insideReseed() && !f.run->questionReady()) {
                 clicked = true;
-                auto* button = form.Command4.at(staleIndex);
+                auto* button = formulaButton(form, staleIndex);
                 buttonLive = button->isVisible() && button->isEnabled();
                 f.click(button);
             }
         });
-        f.click(form.Command3.at(f.answerButtonShowing(f.state().expectedAnswer)));
+        f.click(answerButton(form, f.answerButtonShowing(f.state().expectedAnswer)));
         f.platform.setEventHook({});
 
         QVERIFY(clicked && buttonLive);
         QCOMPARE(f.state().questionCount, kSubtractionCount + 1);
-        QCOMPARE(form.Label2->caption(),
+        QCOMPARE(questionStrip(form)->caption(),
                  QStringLiteral("アメ が 4 コ あります。\r3 コ　たべると　なんこ に なるかな。"
                                 "\r\rしき は どれかな。"));
-        QCOMPARE(form.Label3->caption(),
+        QCOMPARE(hintLine(form)->caption(),
                  QStringLiteral("さいしょ あった アメ から たべてしまう ときは ひきざんだね。"));
         QCOMPARE(f.state().formulaMissed, 0);
-        QVERIFY(!anyVisible(form.Label1));
-        QVERIFY(!anyVisible(form.Command3));
-        for (auto* button : form.Command4) {
+        QVERIFY(!anyVisible(bondBoxes(form)));
+        QVERIFY(!anyVisible(answerButtons(form)));
+        for (auto* button : formulaButtons(form)) {
             QVERIFY(button->isVisible() && button->isEnabled());
         }
     }
@@ -495,14 +497,14 @@ class TestStoryProblems : public QObject {
 
         QCOMPARE(f.platform.exitRequests(), 1);
         QVERIFY(!form.isVisible());
-        QVERIFY(!anyEnabled(form.Command4));
+        QVERIFY(!anyEnabled(formulaButtons(form)));
         int filled = 0;
         for (int i = 0; i < 3; ++i) {
-            filled += form.Label1.at(i)->caption().isEmpty() ? 0 : 1;
-            QVERIFY(form.Command3.at(i)->text().isEmpty());  // no answers written
+            filled += bondBox(form, i)->caption().isEmpty() ? 0 : 1;
+            QVERIFY(answerButton(form, i)->text().isEmpty());  // no answers written
         }
         QCOMPARE(filled, filledBoxes);
-        QCOMPARE(form.Label3->caption().endsWith(kAskForAnswer), askedForAnswer);
+        QCOMPARE(hintLine(form)->caption().endsWith(kAskForAnswer), askedForAnswer);
     }
 };
 

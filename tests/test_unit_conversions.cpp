@@ -5,7 +5,10 @@
 #include <array>
 
 #include "platform/virtual_platform.h"
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::platform::VirtualPlatform;
 using sansu::test::DrillFixture;
@@ -19,10 +22,14 @@ constexpr int kKgG = 80;
 
 // The pictures that lie at least partly inside the illustration frame.
 QStringList picturesInFrame(const sansu::window::Form1& form) {
-    const QRect frame(QPoint(0, 0), form.Picture4->size());
+    const QRect frame(QPoint(0, 0), illustrationFrame(form)->size());
     QStringList names;
-    for (auto* picture : {form.Picture5, form.Picture6, form.Picture7, form.Picture8, form.Picture9,
-                          form.Picture10}) {
+    for (auto* picture : {picture(form, sansu::window::Picture::MillimetreRuler),
+                          picture(form, sansu::window::Picture::CentimetreRuler),
+                          picture(form, sansu::window::Picture::Litre),
+                          picture(form, sansu::window::Picture::Kilometre),
+                          picture(form, sansu::window::Picture::Blank),
+                          picture(form, sansu::window::Picture::NeverShown)}) {
         if (frame.intersects(picture->geometry())) {
             names << picture->objectName();
         }
@@ -33,7 +40,7 @@ QStringList picturesInFrame(const sansu::window::Form1& form) {
 QStringList unitCaptions(const sansu::window::Form1& form) {
     QStringList captions;
     for (int i = 0; i < 3; ++i) {
-        captions << form.Label5.at(i)->caption();
+        captions << unitCaption(form, i)->caption();
     }
     return captions;
 }
@@ -139,26 +146,27 @@ class TestUnitConversions : public QObject {
         auto& form = *f.form;
         // Leftovers that the question must replace.
         for (int i = 0; i < 3; ++i) {
-            form.Command3.at(i)->setText(QStringLiteral("7"));
-            form.Label5.at(i)->setCaption(QStringLiteral("old"));
+            answerButton(form, i)->setText(QStringLiteral("7"));
+            unitCaption(form, i)->setCaption(QStringLiteral("old"));
         }
         f.state().questionCount = count;
         scriptQuestion(f.platform, number, direction, slotDraws);
         f.click(QStringLiteral("Command1"));
 
         QVERIFY(f.platform.scriptEmpty());  // no draw more or less than scripted
-        QCOMPARE(form.Label2->caption(), question);
+        QCOMPARE(questionStrip(form)->caption(), question);
         QCOMPARE(unitCaptions(form), QStringList(3, unit));
-        QCOMPARE(form.Label3->caption(), hint);
+        QCOMPARE(hintLine(form)->caption(), hint);
         QCOMPARE(f.answerCaptions(), buttons);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(form.Command3.at(i)->isVisible());
+            QVERIFY(answerButton(form, i)->isVisible());
         }
         QCOMPARE(f.state().expectedAnswer, expected);
         QCOMPARE(f.state().operandA, operandA);
         QCOMPARE(f.state().direction, direction);
-        QCOMPARE(form.Label1[3]->width(), barWidth);
-        QCOMPARE(form.Label1[3]->pos(), QPoint(4, 16));  // only the width changes
+        QCOMPARE(rulerBar(form, sansu::window::Ruler::Centimetre)->width(), barWidth);
+        QCOMPARE(rulerBar(form, sansu::window::Ruler::Centimetre)->pos(),
+                 QPoint(4, 16));  // only the width changes
         QCOMPARE(picturesInFrame(form), picture.isEmpty() ? QStringList() : QStringList{picture});
         if (!picture.isEmpty()) {
             QCOMPARE(form.control(picture)->pos(), QPoint(0, 0));
@@ -169,7 +177,7 @@ class TestUnitConversions : public QObject {
     // centimetres alone, the unit captions are empty; an answer click then is dropped.
     void preparesBeforeReseeding_data() {
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("unitCaption");  // Label5(0) during the reseed
+        QTest::addColumn<QString>("unitText");  // Label5(0) during the reseed
         QTest::addColumn<QString>("picture");
         QTest::newRow("cm") << kCmMm << QString() << QStringLiteral("Picture6");
         QTest::newRow("litre") << kLitreDecilitre << QStringLiteral("old")
@@ -179,12 +187,12 @@ class TestUnitConversions : public QObject {
     }
     void preparesBeforeReseeding() {
         QFETCH(int, count);
-        QFETCH(QString, unitCaption);
+        QFETCH(QString, unitText);
         QFETCH(QString, picture);
         DrillFixture f;
         auto& form = *f.form;
         for (int i = 0; i < 3; ++i) {
-            form.Label5.at(i)->setCaption(QStringLiteral("old"));
+            unitCaption(form, i)->setCaption(QStringLiteral("old"));
         }
         f.state().questionCount = count;
 
@@ -197,17 +205,17 @@ class TestUnitConversions : public QObject {
                 return;
             }
             seen = true;
-            captionSeen = form.Label5[0]->caption();
+            captionSeen = unitCaption(form, 0)->caption();
             picturesSeen = picturesInFrame(form);
-            buttonsShown = form.Command3[0]->isVisible() && form.Command3[1]->isVisible() &&
-                           form.Command3[2]->isVisible();
-            f.click(form.Command3[0]);
+            buttonsShown = answerButton(form, 0)->isVisible() &&
+                           answerButton(form, 1)->isVisible() && answerButton(form, 2)->isVisible();
+            f.click(answerButton(form, 0));
         });
         f.click(QStringLiteral("Command1"));
         f.platform.setEventHook({});
 
         QVERIFY(seen);
-        QCOMPARE(captionSeen, unitCaption);
+        QCOMPARE(captionSeen, unitText);
         QCOMPARE(picturesSeen, picture.isEmpty() ? QStringList() : QStringList{picture});
         QVERIFY(buttonsShown);
         QCOMPARE(f.state().questionCount, count);
@@ -255,7 +263,7 @@ class TestUnitConversions : public QObject {
                 QCOMPARE(s.operandA, e * factor);
             }
             ++directions.at(s.direction - 1);
-            QVERIFY(form.Label2->caption().startsWith(QString::number(s.operandA)));
+            QVERIFY(questionStrip(form)->caption().startsWith(QString::number(s.operandA)));
 
             QStringList captions = f.answerCaptions();
             QCOMPARE(captions.count(QString::number(e)), 1);
@@ -307,22 +315,22 @@ class TestUnitConversions : public QObject {
         f.state().questionCount = count;
         scriptQuestion(f.platform, 2, 2, {1, 2, 3});
         f.click(QStringLiteral("Command1"));
-        QCOMPARE(form.Command3[0]->text(), QStringLiteral("2"));
+        QCOMPARE(answerButton(form, 0)->text(), QStringLiteral("2"));
 
         QString verdictShown;
-        f.platform.after(500, [&] { verdictShown = form.Label2->caption(); });
-        f.click(form.Command3.at(clicked));
+        f.platform.after(500, [&] { verdictShown = questionStrip(form)->caption(); });
+        f.click(answerButton(form, clicked));
 
         QCOMPARE(verdictShown, verdict);
         QCOMPARE(f.state().questionCount, count + 1);
         QCOMPARE(f.cellColour(count + 1),
-                 counted ? QColor(0xFF, 0x00, 0x00) : QColor(0x80, 0x80, 0x80));
+                 counted ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         QCOMPARE(f.state().score, counted ? 1 : 0);
         QCOMPARE(f.colouredCells(), 1);
         // The next question is up and answerable.
         QVERIFY(f.run->questionReady());
-        QVERIFY(!form.Label2->caption().isEmpty());
-        QVERIFY(form.Command3[0]->isVisible() && form.Command3[0]->isEnabled());
+        QVERIFY(!questionStrip(form)->caption().isEmpty());
+        QVERIFY(answerButton(form, 0)->isVisible() && answerButton(form, 0)->isEnabled());
     }
 
     // An exit while the routine reseeds ends it there: nothing is drawn or written.
@@ -338,16 +346,16 @@ class TestUnitConversions : public QObject {
         DrillFixture f;
         auto& form = *f.form;
         f.state().questionCount = count;
-        form.Label2->setCaption(QStringLiteral("untouched"));
+        questionStrip(form)->setCaption(QStringLiteral("untouched"));
         f.platform.script(VirtualPlatform::drawValue(4, 5));
         f.exitAtTheFirstReseed();
         f.click(QStringLiteral("Command1"));
 
         QCOMPARE(f.platform.exitRequests(), 1);
         QVERIFY(!f.platform.scriptEmpty());
-        QCOMPARE(form.Label2->caption(), QStringLiteral("untouched"));
-        QVERIFY(form.Label3->caption().isEmpty());
-        QCOMPARE(form.Command3[0]->text(), QString());
+        QCOMPARE(questionStrip(form)->caption(), QStringLiteral("untouched"));
+        QVERIFY(hintLine(form)->caption().isEmpty());
+        QCOMPARE(answerButton(form, 0)->text(), QString());
         QCOMPARE(f.state().operandA, 0);
         QVERIFY(!f.run->questionReady());
     }

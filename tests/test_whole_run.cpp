@@ -3,7 +3,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 
@@ -52,44 +55,45 @@ class TestWholeRun : public QObject {
         f.click(QStringLiteral("Command1"));
         for (int question = 1; question <= 100; ++question) {
             const int category = (question - 1) / 10;
-            QVERIFY2(
-                kQuestionShapes.at(category).match(form.Label2->caption()).hasMatch(),
-                qPrintable(
-                    QStringLiteral("question %1: %2").arg(question).arg(form.Label2->caption())));
+            QVERIFY2(kQuestionShapes.at(category).match(questionStrip(form)->caption()).hasMatch(),
+                     qPrintable(QStringLiteral("question %1: %2")
+                                    .arg(question)
+                                    .arg(questionStrip(form)->caption())));
             // Spread the right answers over the run, so every category sees both verdicts.
             const bool right = (question * score) / 100 != ((question - 1) * score) / 100;
             if (category == 3 || category == 4) {
-                QVERIFY(form.Command4[0]->isVisible() && !form.Command3[0]->isVisible());
+                QVERIFY(formulaButton(form, 0)->isVisible() && !answerButton(form, 0)->isVisible());
                 // A right number after a wrong formula counts as wrong too.
                 if (!right && question % 2 == 0) {
-                    f.click(form.Command4.at((s.correctFormula + 1) % 3));
+                    f.click(formulaButton(form, (s.correctFormula + 1) % 3));
                 }
-                f.click(form.Command4.at(s.correctFormula));
+                f.click(formulaButton(form, s.correctFormula));
             }
-            const std::int32_t answer = category == 0 ? s.operandA : s.expectedAnswer;
+            const std::int32_t answer = f.answerValue();
             int button = f.answerButtonShowing(answer);
             QVERIFY(button >= 0);
             const bool missedFormula = s.formulaMissed != 0;
             if (!right && !missedFormula) {
                 button = (button + 1) % 3;
             }
-            f.click(form.Command3.at(button));
+            f.click(answerButton(form, button));
 
             QCOMPARE(s.questionCount, question);
             QCOMPARE(f.colouredCells(), question);
             QCOMPARE(f.redCells(), s.score);
-            QCOMPARE(f.cellColour(question), right ? QColor(0xFF, 0, 0) : QColor(0x80, 0x80, 0x80));
+            QCOMPARE(f.cellColour(question),
+                     right ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         }
         QCOMPARE(s.score, score);
         QCOMPARE(f.platform.messages().size(), std::size_t(1));
         QCOMPARE(f.platform.messages().front().text, message);
-        QVERIFY(form.Label3->caption().isEmpty());
-        QCOMPARE(form.Label2->caption(), score <= 50 ? QStringLiteral(" ") : QString());
+        QVERIFY(hintLine(form)->caption().isEmpty());
+        QCOMPARE(questionStrip(form)->caption(), score <= 50 ? QStringLiteral(" ") : QString());
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(!form.Command3.at(i)->isVisible());
-            QVERIFY(!form.Command4.at(i)->isVisible());
+            QVERIFY(!answerButton(form, i)->isVisible());
+            QVERIFY(!formulaButton(form, i)->isVisible());
         }
-        QVERIFY(!form.Command1->isEnabled());
+        QVERIFY(!startButton(form)->isEnabled());
     }
 };
 

@@ -3,8 +3,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "window/load_geometry.h"
+
+using namespace sansu::test::controls;
 
 using sansu::test::DrillFixture;
 using sansu::window::DesignButton;
@@ -175,12 +178,12 @@ class TestWindowDesign : public QObject {
         for (int i = 1; i <= 100; ++i) {
             const int column = i <= 50 ? i - 1 : i - 51;
             const QRect expected(120 + 16 * column, i <= 50 ? 13 : 45, 17, 13);
-            QCOMPARE(f.form->Label4.at(i)->geometry(), expected);
-            QCOMPARE(f.form->Label4.at(i)->parentWidget(), f.form->Picture3);
+            QCOMPARE(progressCell(*f.form, i)->geometry(), expected);
+            QCOMPARE(progressCell(*f.form, i)->parentWidget(), mainPanel(*f.form));
             QCOMPARE(f.cellColour(i), sansu::test::kUnansweredCell);
         }
         // Each row of fifty spans 1800 to 13815 twips.
-        QCOMPARE(f.form->Label4[50]->geometry().right() + 1, 13815 / 15);
+        QCOMPARE(progressCell(*f.form, 50)->geometry().right() + 1, 13815 / 15);
     }
 
     void categoryCaptionsStandOverTheirCells_data() {
@@ -209,14 +212,15 @@ class TestWindowDesign : public QObject {
         QFETCH(QString, back);
         QFETCH(QString, caption);
         DrillFixture f;
-        DesignLabel* label = f.form->Label10.at(index);
-        QCOMPARE(label->caption(), caption);
-        QCOMPARE(label->backColour().name(), back);
-        QCOMPARE(label->size(), QSize(161, 12));
-        QCOMPARE(label->x(), f.form->Label4.at(firstCell)->x());
-        QCOMPARE(label->y() + label->height(), f.form->Label4.at(firstCell)->y() - 1);
+        DesignLabel* captionLabel = label(*f.form, sansu::window::designName("Label10", index));
+        QCOMPARE(captionLabel->caption(), caption);
+        QCOMPARE(captionLabel->backColour().name(), back);
+        QCOMPARE(captionLabel->size(), QSize(161, 12));
+        QCOMPARE(captionLabel->x(), progressCell(*f.form, firstCell)->x());
+        QCOMPARE(captionLabel->y() + captionLabel->height(),
+                 progressCell(*f.form, firstCell)->y() - 1);
         // The window's default font fits the caption's height.
-        QVERIFY(QFontMetrics(label->font()).height() <= label->height());
+        QVERIFY(QFontMetrics(captionLabel->font()).height() <= captionLabel->height());
     }
 
     void panelsAndButtonsLieInFrontOfLabels() {
@@ -225,20 +229,22 @@ class TestWindowDesign : public QObject {
             const QObjectList& siblings = front->parentWidget()->children();
             return siblings.indexOf(front) > siblings.indexOf(back);
         };
-        QVERIFY(inFront(f.form->Picture11, f.form->Label6));
-        QVERIFY(inFront(f.form->Command2, f.form->Picture11));
-        QVERIFY(inFront(f.form->Label3, f.form->Label8));
-        QVERIFY(inFront(f.form->Label1[0], f.form->Label7[0]));
-        QVERIFY(inFront(f.form->Label1[2], f.form->Label7[2]));
-        QVERIFY(inFront(f.form->Command3[0], f.form->Label1[0]));
-        QVERIFY(inFront(f.form->Picture4, f.form->Command3[0]));
-        QVERIFY(inFront(f.form->Picture2, f.form->Command1));
-        QVERIFY(inFront(f.form->Label10[4], f.form->Label4[1]));
-        QVERIFY(inFront(f.form->Picture10, f.form->Picture5));
+        QVERIFY(inFront(titlePanel(*f.form), band(*f.form)));
+        QVERIFY(inFront(exitButton(*f.form), titlePanel(*f.form)));
+        QVERIFY(inFront(hintLine(*f.form), hintFrame(*f.form)));
+        QVERIFY(inFront(bondBox(*f.form, 0), bondMark(*f.form, 0)));
+        QVERIFY(inFront(bondBox(*f.form, 2), bondMark(*f.form, 2)));
+        QVERIFY(inFront(answerButton(*f.form, 0), bondBox(*f.form, 0)));
+        QVERIFY(inFront(illustrationFrame(*f.form), answerButton(*f.form, 0)));
+        QVERIFY(inFront(workPanel(*f.form), startButton(*f.form)));
+        QVERIFY(inFront(label(*f.form, sansu::window::designName("Label10", 4)),
+                        progressCell(*f.form, 1)));
+        QVERIFY(inFront(picture(*f.form, sansu::window::Picture::NeverShown),
+                        picture(*f.form, sansu::window::Picture::MillimetreRuler)));
         // The hint line lies wholly inside its frame and shares its right and bottom edges.
-        QVERIFY(f.form->Label8->geometry().contains(f.form->Label3->geometry()));
-        QCOMPARE(f.form->Label3->geometry().bottomRight(),
-                 f.form->Label8->geometry().bottomRight());
+        QVERIFY(hintFrame(*f.form)->geometry().contains(hintLine(*f.form)->geometry()));
+        QCOMPARE(hintLine(*f.form)->geometry().bottomRight(),
+                 hintFrame(*f.form)->geometry().bottomRight());
     }
 
     void loadGeometryFollowsTheScreenWidth_data() {
@@ -263,21 +269,22 @@ class TestWindowDesign : public QObject {
 
         DrillFixture f(screen);
         QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), screen));
-        QCOMPARE(f.form->Command2->x(), command2Left);
-        QCOMPARE(f.form->Picture3->x(), panelsLeft);
-        QCOMPARE(f.form->Picture11->x(), panelsLeft);
-        QCOMPARE(f.form->Label6->width(), screen.width());
+        QCOMPARE(exitButton(*f.form)->x(), command2Left);
+        QCOMPARE(mainPanel(*f.form)->x(), panelsLeft);
+        QCOMPARE(titlePanel(*f.form)->x(), panelsLeft);
+        QCOMPARE(band(*f.form)->width(), screen.width());
         // Tops and sizes are not touched by the load.
-        QCOMPARE(f.form->Picture3->y(), 144);
-        QCOMPARE(f.form->Command2->geometry().size(), QSize(49, 63));
+        QCOMPARE(mainPanel(*f.form)->y(), 144);
+        QCOMPARE(exitButton(*f.form)->geometry().size(), QSize(49, 63));
     }
 
     void windowIsBorderlessAndOffTheTaskBar() {
         DrillFixture f;
         QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(f.form->windowFlags() & Qt::Tool);
-        QVERIFY(f.form->Timer1 != nullptr);
-        QVERIFY(!f.form->Timer1->isActive());
+        const auto* timer = f.form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer != nullptr);
+        QVERIFY(!timer->isActive());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "drill/category_table.h"
 #include "drill/run_controller.h"
 #include "platform/virtual_platform.h"
 #include "window/fonts.h"
@@ -29,24 +30,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
-    click(form.Command1);
+    using sansu::window::designName;
+    const auto click = [&form](const QString& name) {
+        QTest::mouseClick(form.control(name), Qt::LeftButton);
+    };
+    click(QStringLiteral("Command1"));
     auto& s = run.state();
     // Fifty-two answers, about one in four wrong, then the next centimetre question.
     while (s.questionCount < 52) {
-        if (form.Command4[0]->isVisible()) {
-            click(form.Command4.at(static_cast<std::size_t>(s.correctFormula)));
+        if (form.control(designName("Command4", 0))->isVisible()) {
+            click(designName("Command4", s.correctFormula));
         }
-        const std::int32_t answer = s.questionCount < 10 ? s.operandA : s.expectedAnswer;
+        const std::int32_t answer =
+            sansu::drill::comparedValue(*sansu::drill::categoryForCount(s.questionCount), s);
         const bool wrong = s.questionCount % 4 == 2;
-        for (int i = 0; i < 3; ++i) {
-            if ((form.Command3.at(i)->text() == QString::number(answer)) != wrong) {
-                click(form.Command3.at(i));
+        for (int i = 0; i < sansu::window::kChoices; ++i) {
+            if ((form.answerCaption(i) == QString::number(answer)) != wrong) {
+                click(designName("Command3", i));
                 break;
             }
         }
     }
-    click(form.Label3);  // show the hint and the ruler
+    click(QStringLiteral("Label3"));  // show the hint and the ruler
     QTest::qWait(300);
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -3,17 +3,20 @@
 #include <QColor>
 #include <QEvent>
 
+#include "window/design_label.h"
 #include "window/form1.h"
 
 namespace sansu::window {
 namespace {
 
 QString cellState(const QColor& colour) {
-    if (colour == QColor(0xFF, 0x00, 0x00)) {
-        return QStringLiteral("せいかい");
-    }
-    if (colour == QColor(0x80, 0x80, 0x80)) {
-        return QStringLiteral("ざんねん");
+    switch (cellMarkOf(colour)) {
+        case CellMark::Right:
+            return QStringLiteral("せいかい");
+        case CellMark::NotCounted:
+            return QStringLiteral("ざんねん");
+        case CellMark::Unanswered:
+            break;
     }
     return QStringLiteral("まだ");
 }
@@ -36,21 +39,24 @@ class CellDescriber final : public QObject {
 }  // namespace
 
 void describeForAssistiveTools(Form1& form) {
+    const auto named = [&form](const QString& name) { return form.control(name); };
     form.setAccessibleName(QStringLiteral("ぴよまめ で おぼえる！ さんすう"));
-    form.Command2->setAccessibleName(QStringLiteral("おわる"));
-    form.Picture1->setAccessibleName(QStringLiteral("もんだい"));
-    form.Label2->setAccessibleDescription(QStringLiteral("もんだい"));
-    form.Label3->setAccessibleDescription(QStringLiteral("ヒント"));
-    form.Picture3->setAccessibleName(QStringLiteral("すすみぐあい"));
-    form.Picture4->setAccessibleName(QStringLiteral("ヒント の え"));
-    for (int i = 0; i < 3; ++i) {
+    named(QStringLiteral("Command2"))->setAccessibleName(QStringLiteral("おわる"));
+    named(QStringLiteral("Picture1"))->setAccessibleName(QStringLiteral("もんだい"));
+    named(QStringLiteral("Label2"))->setAccessibleDescription(QStringLiteral("もんだい"));
+    named(QStringLiteral("Label3"))->setAccessibleDescription(QStringLiteral("ヒント"));
+    named(QStringLiteral("Picture3"))->setAccessibleName(QStringLiteral("すすみぐあい"));
+    named(QStringLiteral("Picture4"))->setAccessibleName(QStringLiteral("ヒント の え"));
+    for (int i = 0; i < kChoices; ++i) {
         // Buttons keep their caption as their name; the description says what they are.
-        form.Command3.at(i)->setAccessibleDescription(QStringLiteral("こたえ %1").arg(i + 1));
-        form.Command4.at(i)->setAccessibleDescription(QStringLiteral("しき %1").arg(i + 1));
+        named(designName("Command3", i))
+            ->setAccessibleDescription(QStringLiteral("こたえ %1").arg(i + 1));
+        named(designName("Command4", i))
+            ->setAccessibleDescription(QStringLiteral("しき %1").arg(i + 1));
     }
     auto* describer = new CellDescriber(&form);
-    for (int k = 1; k <= 100; ++k) {
-        DesignLabel* cell = form.Label4.at(k);
+    for (int k = 1; k <= kProgressCells; ++k) {
+        auto* cell = static_cast<DesignLabel*>(named(designName("Label4", k)));
         cell->setAccessibleName(QStringLiteral("%1 もんめ").arg(k));
         cell->setAccessibleDescription(cellState(cell->backColour()));
         cell->installEventFilter(describer);

@@ -1,5 +1,7 @@
 #include "window/design_table.h"
 
+#include "window/roles.h"
+
 namespace sansu::window {
 namespace {
 
@@ -11,10 +13,6 @@ constexpr QRgb rgb(unsigned value) {
 
 constexpr FontDesign bold(int centipoints) {
     return {kGothicFace, centipoints, true, false};
-}
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 struct Caption {
@@ -44,13 +42,13 @@ ControlDesign progressCell(int i) {
     const bool firstRow = i <= 50;
     const int column = firstRow ? i - 1 : i - 51;
     const bool marked = i == 1 || i == 51 || i == 91;
-    return {.name = indexed("Label4", i),
+    return {.name = designName("Label4", i),
             .container = "Picture3",
             .left = 1800 + 240 * column,
             .top = firstRow ? 195 : 675,
             .width = 255,
             .height = 195,
-            .back = rgb(0x8080FF),
+            .back = colours::kUnansweredCell,
             .fore = marked ? rgb(0x0000FF) : kWindowText,
             .opaque = true,
             .border = true};
@@ -73,7 +71,7 @@ std::vector<ControlDesign> build() {
     add({.name = "Timer1", .kind = K::Timer});
     add({.name = "Label6", .width = 18135, .height = 1935, .back = rgb(0x000080), .opaque = true,
          .text = "Label6"});
-    add({.name = "Label4(0)", .left = 600, .width = 255, .height = 495, .back = rgb(0x8080FF),
+    add({.name = "Label4(0)", .left = 600, .width = 255, .height = 495, .back = colours::kUnansweredCell,
          .opaque = true, .border = true, .hidden = true});
 
     // The title panel.
@@ -93,11 +91,11 @@ std::vector<ControlDesign> build() {
     add({.name = "Picture1", .kind = K::Panel, .container = "Picture3", .top = 1080, .width = 13815,
          .height = 1815, .back = rgb(0xC0FFFF)});
     for (const Caption& c : kCaptions) {
-        add({.name = indexed("Label10", c.index), .container = "Picture3", .left = c.left,
+        add({.name = designName("Label10", c.index), .container = "Picture3", .left = c.left,
              .top = c.top, .width = 2415, .height = 180, .back = rgb(c.back), .fore = rgb(c.fore),
              .opaque = true, .centred = true, .text = QString::fromUtf8(c.text)});
     }
-    for (int i = 51; i <= 100; ++i) {
+    for (int i = 51; i <= kProgressCells; ++i) {
         add(progressCell(i));
     }
     for (int i = 20; i >= 1; --i) {
@@ -113,24 +111,24 @@ std::vector<ControlDesign> build() {
 
     // The work panel.
     const auto formulaButton = [](int index, int top) {
-        return ControlDesign{.name = indexed("Command4", index), .kind = K::Button,
+        return ControlDesign{.name = designName("Command4", index), .kind = K::Button,
                              .container = "Picture2", .left = 240, .top = top, .width = 2415,
                              .height = 615, .back = rgb(0xFFFF80), .font = bold(1200),
                              .hidden = true};
     };
     const auto answerButton = [](int index, int left, int top, int width, int height) {
-        return ControlDesign{.name = indexed("Command3", index), .kind = K::Button,
+        return ControlDesign{.name = designName("Command3", index), .kind = K::Button,
                              .container = "Picture2", .left = left, .top = top, .width = width,
                              .height = height, .back = rgb(0xFFC0C0), .font = bold(1425),
                              .hidden = true};
     };
     const auto unitCaption = [](int index, int top) {
-        return ControlDesign{.name = indexed("Label5", index), .container = "Picture2",
+        return ControlDesign{.name = designName("Label5", index), .container = "Picture2",
                              .left = 10680, .top = top, .width = 2655, .height = 495,
                              .fore = rgb(0x004000), .font = bold(1575)};
     };
     const auto bondBox = [](int index, int left, int top, int width, QRgb fore, int size) {
-        return ControlDesign{.name = indexed("Label1", index), .container = "Picture2",
+        return ControlDesign{.name = designName("Label1", index), .container = "Picture2",
                              .left = left, .top = top, .width = width, .height = 735,
                              .back = rgb(0xC0C0FF), .fore = fore, .opaque = true,
                              .border = true, .centred = true, .font = bold(size)};

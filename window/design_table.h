@@ -45,7 +45,7 @@ struct ControlDesign {
     bool hidden = false;
     bool disabled = false;
     bool handCursor = false;
-    QString image{};  // a panel's picture, an embedded SVG file; the panel takes its size
+    QString image{};  // a panel's picture, an embedded PNG resource; the panel takes its size
 };
 
 // Every control of the window, each container's panels and buttons listed front to back,

@@ -6,6 +6,9 @@
 
 #include "platform/platform.h"
 #include "window/accessibility.h"
+#include "window/design_button.h"
+#include "window/design_label.h"
+#include "window/design_panel.h"
 #include "window/design_table.h"
 #include "window/fonts.h"
 #include "window/hand_pointer.h"
@@ -13,10 +16,6 @@
 
 namespace sansu::window {
 namespace {
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 void applyLook(QWidget* widget, const ControlDesign& design, const QCursor& hand) {
     widget->setObjectName(design.name);
@@ -42,7 +41,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.png")));
     setFont(defaultWindowFont());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    pal.setColor(QPalette::Window, QColor::fromRgb(kFormColour));
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(105 / kTwipsPerPixel, 105 / kTwipsPerPixel, 18465 / kTwipsPerPixel,
@@ -63,7 +62,7 @@ void Form1::build() {
             case ControlKind::Timer: {
                 auto* timer = new QTimer(this);
                 timer->setObjectName(c.name);
-                Timer1 = timer;
+                timer_ = timer;
                 continue;
             }
             case ControlKind::Panel: {
@@ -117,101 +116,90 @@ void Form1::bindControls() {
     const auto button = [this](const QString& name) {
         return qobject_cast<DesignButton*>(controls_.value(name));
     };
-    const auto panel = [this](int number) {
-        return qobject_cast<DesignPanel*>(controls_.value(QStringLiteral("Picture%1").arg(number)));
+    const auto panel = [this](const QString& name) {
+        return qobject_cast<DesignPanel*>(controls_.value(name));
     };
-    Command1 = button(QStringLiteral("Command1"));
-    Command2 = button(QStringLiteral("Command2"));
-    for (int i = 0; i < 4; ++i) {
-        Command3.at(i) = button(indexed("Command3", i));
+    startButton_ = button(QStringLiteral("Command1"));
+    exitButton_ = button(QStringLiteral("Command2"));
+    for (int i = 0; i <= kChoices; ++i) {
+        answerButtons_.at(i) = button(designName("Command3", i));
+    }
+    for (int i = 0; i < kChoices; ++i) {
+        formulaButtons_.at(i) = button(designName("Command4", i));
+        unitCaptions_.at(i) = label(designName("Label5", i));
     }
     for (int i = 0; i < 3; ++i) {
-        Command4.at(i) = button(indexed("Command4", i));
-        Label5.at(i) = label(indexed("Label5", i));
+        bondBoxes_.at(i) = label(designName("Label1", i));
+        bondMarks_.at(i) = label(designName("Label7", i));
     }
-    for (int i = 0; i < 5; ++i) {
-        Label1.at(i) = label(indexed("Label1", i));
+    for (int k = 0; k <= kProgressCells; ++k) {
+        cells_.at(k) = label(designName("Label4", k));
     }
-    for (int i = 0; i <= 100; ++i) {
-        Label4.at(i) = label(indexed("Label4", i));
+    for (const Ruler ruler : {Ruler::Centimetre, Ruler::Millimetre}) {
+        rulerBars_.at(static_cast<std::size_t>(ruler)) = label(designName(ruler));
     }
-    for (int i = 0; i < 4; ++i) {
-        Label7.at(i) = label(indexed("Label7", i));
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_.at(i) = panel(designName(static_cast<Picture>(i)));
     }
-    for (int i = 0; i <= 10; ++i) {
-        Label10.at(i) = label(indexed("Label10", i));  // stays null for 5
-    }
-    Label11 = {label(QStringLiteral("Label11(0)")), label(QStringLiteral("Label11(1)"))};
-    Label2 = label(QStringLiteral("Label2"));
-    Label3 = label(QStringLiteral("Label3"));
-    Label6 = label(QStringLiteral("Label6"));
-    Label8 = label(QStringLiteral("Label8"));
-    Label9 = label(QStringLiteral("Label9"));
-    Label12 = label(QStringLiteral("Label12"));
-    Label13 = label(QStringLiteral("Label13"));
-    Picture1 = panel(1);
-    Picture2 = panel(2);
-    Picture3 = panel(3);
-    Picture4 = panel(4);
-    Picture5 = panel(5);
-    Picture6 = panel(6);
-    Picture7 = panel(7);
-    Picture8 = panel(8);
-    Picture9 = panel(9);
-    Picture10 = panel(10);
-    Picture11 = panel(11);
+    questionStrip_ = label(QStringLiteral("Label2"));
+    hintLine_ = label(QStringLiteral("Label3"));
+    hintPrompt_ = label(QStringLiteral("Label9"));
+    band_ = label(QStringLiteral("Label6"));
+    titlePanel_ = panel(QStringLiteral("Picture11"));
+    mainPanel_ = panel(QStringLiteral("Picture3"));
 }
 
 void Form1::connectClicks() {
     // A window system never delivers a click to a hidden button; synthetic clicks may.
-    connect(Command1, &QPushButton::clicked, this, &Form1::command1Clicked);
-    connect(Command2, &QPushButton::clicked, this, &Form1::command2Clicked);
-    for (int i = 0; i < static_cast<int>(Command3.size()); ++i) {
-        connect(Command3.at(i), &QPushButton::clicked, this, [this, i] {
-            if (Command3.at(i)->isVisibleTo(this)) {
+    connect(startButton_, &QPushButton::clicked, this, &Form1::command1Clicked);
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::command2Clicked);
+    for (int i = 0; i < static_cast<int>(answerButtons_.size()); ++i) {
+        connect(answerButtons_.at(i), &QPushButton::clicked, this, [this, i] {
+            if (answerButtons_.at(i)->isVisibleTo(this)) {
                 emit command3Clicked(i);
             }
         });
     }
-    for (int i = 0; i < static_cast<int>(Command4.size()); ++i) {
-        connect(Command4.at(i), &QPushButton::clicked, this, [this, i] {
-            if (Command4.at(i)->isVisibleTo(this)) {
+    for (int i = 0; i < static_cast<int>(formulaButtons_.size()); ++i) {
+        connect(formulaButtons_.at(i), &QPushButton::clicked, this, [this, i] {
+            if (formulaButtons_.at(i)->isVisibleTo(this)) {
                 emit command4Clicked(i);
             }
         });
     }
-    connect(Label3, &DesignLabel::clicked, this, &Form1::label3Clicked);
+    connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
 }
 
 void Form1::applyLoadGeometry(QSize screenPixels) {
     const LoadGeometry g = computeLoadGeometry(screenPixels);
     setGeometry(0, 0, g.form.width(), g.form.height());
-    Command2->move(g.command2Left, Command2->y());
-    Picture3->move(g.picture3Left, Picture3->y());
-    Picture11->move(g.picture11Left, Picture11->y());
-    Label6->resize(g.label6Width, Label6->height());
+    exitButton_->move(g.command2Left, exitButton_->y());
+    mainPanel_->move(g.picture3Left, mainPanel_->y());
+    titlePanel_->move(g.picture11Left, titlePanel_->y());
+    band_->resize(g.label6Width, band_->height());
 }
 
 void Form1::ExitDrill() {
-    Timer1->setInterval(0);
+    timer_->setInterval(0);
     platform_.processEvents();
     close();
     platform_.requestExit();
 }
 
 void Form1::ToggleHint() {
-    const std::array<DesignPanel*, 5> pictures{Picture5, Picture6, Picture7, Picture8, Picture9};
-    if (hintShown == 0) {
-        hintShown = 1;
-        Label3->setForeColour(QColor(0x00, 0x80, 0x00));
-        for (DesignPanel* picture : pictures) {
-            picture->setVisible(true);
+    constexpr std::array kToggled{Picture::MillimetreRuler, Picture::CentimetreRuler,
+                                  Picture::Litre, Picture::Kilometre, Picture::Blank};
+    if (hintShown_ == 0) {
+        hintShown_ = 1;
+        hintLine_->setForeColour(QColor::fromRgb(colours::kHintShown));
+        for (const Picture picture : kToggled) {
+            showPicture(picture, true);
         }
-    } else if (hintShown == 1) {
-        hintShown = 0;
-        Label3->setForeColour(QColor(0xC0, 0xC0, 0xFF));
-        for (DesignPanel* picture : pictures) {
-            picture->setVisible(false);
+    } else if (hintShown_ == 1) {
+        hintShown_ = 0;
+        hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+        for (const Picture picture : kToggled) {
+            showPicture(picture, false);
         }
     }
 }

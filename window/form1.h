@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <array>
 
-#include "window/design_button.h"
-#include "window/design_label.h"
-#include "window/design_panel.h"
+#include "window/roles.h"
 
 class QTimer;
 
@@ -17,9 +17,15 @@ class Platform;
 
 namespace sansu::window {
 
-// The drill's one window, made from the design table. Controls keep their design names,
-// as members and as object names ("Command3(0)", "Label4(57)"). The window knows nothing
-// of the drill: it emits one signal per click handler and the drill connects to them.
+class DesignButton;
+class DesignLabel;
+class DesignPanel;
+
+// The drill's one window, made from the design table. Its controls are its own; the drill
+// reaches them only through the calls below, named for what each control is to a child.
+// Every control keeps its design name as object name ("Command3(0)", "Label4(57)"), which is
+// how tests and tools find one. The window knows nothing of the drill: it emits one signal
+// per click handler and the drill connects to them.
 class Form1 final : public QWidget {
     Q_OBJECT
   public:
@@ -30,44 +36,63 @@ class Form1 final : public QWidget {
 
     // The exit button's handler.
     void ExitDrill();
-    // The hint line's handler.
+    // The hint line's handler: reveals or hides the hint text and the pictures.
     void ToggleHint();
+    // 0 while the hint is hidden, 1 while it is shown.
+    [[nodiscard]] int hintShown() const { return hintShown_; }
 
     // A control by its design name, or nullptr.
     [[nodiscard]] QWidget* control(const QString& name) const { return controls_.value(name); }
 
-    DesignButton* Command1 = nullptr;
-    DesignButton* Command2 = nullptr;
-    std::array<DesignButton*, 4> Command3{};
-    std::array<DesignButton*, 3> Command4{};
-    std::array<DesignLabel*, 5> Label1{};
-    DesignLabel* Label2 = nullptr;
-    DesignLabel* Label3 = nullptr;
-    std::array<DesignLabel*, 101> Label4{};
-    std::array<DesignLabel*, 3> Label5{};
-    DesignLabel* Label6 = nullptr;
-    std::array<DesignLabel*, 4> Label7{};
-    DesignLabel* Label8 = nullptr;
-    DesignLabel* Label9 = nullptr;
-    std::array<DesignLabel*, 11> Label10{};  // 0 to 4 and 6 to 10; there is no 5
-    std::array<DesignLabel*, 2> Label11{};
-    DesignLabel* Label12 = nullptr;
-    DesignLabel* Label13 = nullptr;
-    DesignPanel* Picture1 = nullptr;
-    DesignPanel* Picture2 = nullptr;
-    DesignPanel* Picture3 = nullptr;
-    DesignPanel* Picture4 = nullptr;
-    DesignPanel* Picture5 = nullptr;
-    DesignPanel* Picture6 = nullptr;
-    DesignPanel* Picture7 = nullptr;
-    DesignPanel* Picture8 = nullptr;
-    DesignPanel* Picture9 = nullptr;
-    DesignPanel* Picture10 = nullptr;
-    DesignPanel* Picture11 = nullptr;
-    QTimer* Timer1 = nullptr;
+    // The start button.
+    void showStartButton();
+    void setStartButtonEnabled(bool enabled);
 
-    // 0 while the hint is hidden, 1 while it is shown.
-    int hintShown = 0;
+    // The question strip.
+    void setQuestion(const QString& text);
+    [[nodiscard]] const QString& question() const;
+
+    // The hint line, its prompt above and the frame behind it.
+    void setHint(const QString& text);
+    [[nodiscard]] const QString& hint() const;
+    // The hint starts hidden: its text in the frame's colour.
+    void startWithHintHidden();
+    void setHintClickable(bool clickable);
+    void showHintLine();
+    void showHintPrompt();
+
+    // The answer buttons 0 to kChoices - 1, and a fourth that is never shown.
+    void setAnswerCaption(int index, const QString& caption);
+    [[nodiscard]] QString answerCaption(int index) const;
+    void showAnswerButtons(bool shown);
+    // All four.
+    void setAnswerButtonsEnabled(bool enabled);
+
+    // The formula buttons of the story problems.
+    void setFormulaCaption(int index, const QString& caption);
+    void showFormulaButtons(bool shown);
+    void setFormulaButtonsEnabled(bool enabled);
+
+    // The bond diagram: three boxes and the marks between them, shown or hidden as one.
+    void showBondDiagram(bool shown);
+    void setBondBox(BondBox box, const QString& text);
+
+    // The unit captions beside the answer buttons, all three alike.
+    void setUnitCaptions(const QString& caption);
+
+    // Progress cell k, 1 to kProgressCells.
+    void markCell(int k, CellMark mark);
+    [[nodiscard]] CellMark cellMark(int k) const;
+
+    // The bars laid over the rulers, in the ruler picture's pixels; their height stays.
+    void placeRulerBar(Ruler ruler, QPoint topLeft, int length);
+    void setRulerBarLength(Ruler ruler, int pixels);
+    void showRulerBar(Ruler ruler);
+
+    // The pictures of the illustration frame, placed in the frame's pixels.
+    void movePicture(Picture picture, QPoint place);
+    [[nodiscard]] QPoint pictureAt(Picture picture) const;
+    void showPicture(Picture picture, bool shown);
 
   signals:
     void command1Clicked();
@@ -80,9 +105,31 @@ class Form1 final : public QWidget {
     void build();
     void bindControls();
     void connectClicks();
+    [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
+    [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
 
     platform::Platform& platform_;
     QHash<QString, QWidget*> controls_;
+    int hintShown_ = 0;
+
+    // The controls the calls above reach, by role.
+    DesignButton* startButton_ = nullptr;
+    DesignButton* exitButton_ = nullptr;
+    std::array<DesignButton*, kChoices + 1> answerButtons_{};
+    std::array<DesignButton*, kChoices> formulaButtons_{};
+    std::array<DesignLabel*, kChoices> unitCaptions_{};
+    std::array<DesignLabel*, 3> bondBoxes_{};
+    std::array<DesignLabel*, 3> bondMarks_{};
+    std::array<DesignLabel*, kProgressCells + 1> cells_{};  // 0 exists but is never shown
+    std::array<DesignLabel*, 2> rulerBars_{};
+    std::array<DesignPanel*, 6> pictures_{};
+    DesignLabel* questionStrip_ = nullptr;
+    DesignLabel* hintLine_ = nullptr;
+    DesignLabel* hintPrompt_ = nullptr;
+    DesignLabel* band_ = nullptr;
+    DesignPanel* titlePanel_ = nullptr;
+    DesignPanel* mainPanel_ = nullptr;
+    QTimer* timer_ = nullptr;
 };
 
 }  // namespace sansu::window

@@ -8,14 +8,12 @@
 namespace sansu::drill {
 
 void ShowAnswerButtons(RunController& run) {
-    for (int i = 0; i < 3; ++i) {
-        run.form().Command3.at(i)->setVisible(true);
-    }
+    run.form().showAnswerButtons(true);
 }
 
 void WriteAnswerCaptions(RunController& run, const std::array<std::int32_t, 3>& numbers) {
-    for (int i = 0; i < 3; ++i) {
-        run.form().Command3.at(i)->setText(QString::number(numbers.at(i)));
+    for (int i = 0; i < window::kChoices; ++i) {
+        run.form().setAnswerCaption(i, QString::number(numbers.at(i)));
     }
 }
 

@@ -9,7 +9,7 @@ class RunController;
 
 // Shows the three answer buttons, in order.
 void ShowAnswerButtons(RunController& run);
-// Writes three numbers, in decimal digits, on Command3(0) to Command3(2).
+// Writes three numbers, in decimal digits, on the answer buttons top to bottom.
 void WriteAnswerCaptions(RunController& run, const std::array<std::int32_t, 3>& numbers);
 
 }  // namespace sansu::drill

@@ -9,14 +9,14 @@
 namespace sansu::drill {
 namespace {
 
-const QString kCr(QChar(u'\r'));
+using window::kLineBreak;
 
 QString additionHint() {
-    return QStringLiteral(" [あわせる] は [まぜる] ということだよ。") + kCr +
+    return QStringLiteral(" [あわせる] は [まぜる] ということだよ。") + kLineBreak +
            QStringLiteral(" まぜたら ぜんぶ かぞえないと いけないね。");
 }
 
-// Arrangements are 1 to 3; the table rows give Command3(0) to Command3(2).
+// Arrangements are 1 to 3; the table rows give the answer buttons top to bottom.
 using Row = std::array<std::int32_t, 3>;
 Row pick(std::int32_t arrangement, const Row& one, const Row& two, const Row& three) {
     switch (arrangement) {
@@ -40,9 +40,9 @@ void AskCounting(RunController& run) {
     }
     s.operandA = run.Draw(5) + 5;
     const std::int32_t a = s.operandA;
-    form.Label2->setCaption(QStringLiteral(" １ が ") + QString::number(a) +
-                            QStringLiteral(" こ あると いくつかな。") + kCr);
-    form.Label3->setCaption(QStringLiteral(" １ が ひとつ だと ① だよ。"));
+    form.setQuestion(QStringLiteral(" １ が ") + QString::number(a) +
+                     QStringLiteral(" こ あると いくつかな。") + kLineBreak);
+    form.setHint(QStringLiteral(" １ が ひとつ だと ① だよ。"));
     WriteAnswerCaptions(
         run, pick(run.Draw(3), {a, a + 10, a + 1}, {a + 10, a + 1, a}, {a + 1, a, a + 10}));
 }
@@ -51,25 +51,25 @@ void AskAddition(RunController& run) {
     window::Form1& form = run.form();
     FormState& s = run.state();
     ShowAnswerButtons(run);
-    form.Label3->setCaption(QString());
+    form.setHint(QString());
     if (!run.ReseedFromClock()) {
         return;
     }
     if (run.Draw(2) == 1) {
         s.operandA = run.Draw(5);
         const std::int32_t a = s.operandA;
-        form.Label2->setCaption(QStringLiteral("1 と ") + QString::number(a) +
-                                QStringLiteral(" を あわせると いくつになるかな。") + kCr);
-        form.Label3->setCaption(additionHint());
+        form.setQuestion(QStringLiteral("1 と ") + QString::number(a) +
+                         QStringLiteral(" を あわせると いくつになるかな。") + kLineBreak);
+        form.setHint(additionHint());
         s.expectedAnswer = a + 1;
         const std::int32_t e = s.expectedAnswer;
         WriteAnswerCaptions(run, pick(run.Draw(3), {e, a, 10 * a}, {a, e, 10 * a}, {a, 10 * a, e}));
     } else {
         s.operandA = run.Draw(8) + 2;
         const std::int32_t a = s.operandA;
-        form.Label2->setCaption(QStringLiteral("10 と ") + QString::number(a) +
-                                QStringLiteral(" を あわせると いくつになるかな。") + kCr);
-        form.Label3->setCaption(additionHint());
+        form.setQuestion(QStringLiteral("10 と ") + QString::number(a) +
+                         QStringLiteral(" を あわせると いくつになるかな。") + kLineBreak);
+        form.setHint(additionHint());
         s.expectedAnswer = a + 10;
         const std::int32_t e = s.expectedAnswer;
         WriteAnswerCaptions(
@@ -81,16 +81,16 @@ void AskSubtraction(RunController& run) {
     window::Form1& form = run.form();
     FormState& s = run.state();
     ShowAnswerButtons(run);
-    form.Label3->setCaption(QString());
+    form.setHint(QString());
     if (!run.ReseedFromClock()) {
         return;
     }
     s.operandA = run.Draw(8);
     const std::int32_t a = s.operandA;
-    form.Label2->setCaption(QStringLiteral("10から ") + QString::number(a) +
-                            QStringLiteral(" を とると いくつになるかな。") + kCr);
-    form.Label3->setCaption(QStringLiteral(" [とる] と とったものはなくなるよ。") + kCr +
-                            QStringLiteral(" まぜたら ぜんぶ かぞえないと いけないね。"));
+    form.setQuestion(QStringLiteral("10から ") + QString::number(a) +
+                     QStringLiteral(" を とると いくつになるかな。") + kLineBreak);
+    form.setHint(QStringLiteral(" [とる] と とったものはなくなるよ。") + kLineBreak +
+                 QStringLiteral(" まぜたら ぜんぶ かぞえないと いけないね。"));
     s.expectedAnswer = 10 - a;
     const std::int32_t e = s.expectedAnswer;
     WriteAnswerCaptions(run,

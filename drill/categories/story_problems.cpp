@@ -2,21 +2,23 @@
 
 #include <QString>
 #include <array>
-#include <utility>
+#include <tuple>
 
 #include "drill/categories/answer_buttons.h"
 #include "drill/run_controller.h"
+#include "drill/run_shape.h"
 #include "window/form1.h"
 
 namespace sansu::drill {
 namespace {
 
-const QString kCr(QChar(u'\r'));
+using window::BondBox;
+using window::kLineBreak;
 
 // The three formulas every story offers, whichever story it is.
 enum class Formula { NMinusM, MMinusN, NPlusM };
 
-// Formula button captions, Command4(0) to Command4(2), by arrangement 1 to 3.
+// Formula button captions, top to bottom, by arrangement 1 to 3.
 constexpr std::array<std::array<Formula, 3>, 3> kFormulaArrangements{{
     {Formula::NMinusM, Formula::MMinusN, Formula::NPlusM},
     {Formula::MMinusN, Formula::NMinusM, Formula::NPlusM},
@@ -103,16 +105,12 @@ const Story kEaten{
 void AskStory(RunController& run, const Story& story) {
     window::Form1& form = run.form();
     FormState& s = run.state();
-    form.Label3->setVisible(true);
-    form.Label3->setCaption(QString());
-    for (window::DesignButton* button : form.Command4) {
-        button->setVisible(true);
-    }
-    for (window::DesignLabel* caption : form.Label5) {
-        caption->setCaption(QString());
-    }
-    for (int i = 0; i < 3; ++i) {
-        form.Label1.at(i)->setCaption(QString());
+    form.showHintLine();
+    form.setHint(QString());
+    form.showFormulaButtons(true);
+    form.setUnitCaptions(QString());
+    for (const BondBox box : {BondBox::Whole, BondBox::Part, BondBox::Rest}) {
+        form.setBondBox(box, QString());
     }
     if (!run.ReseedFromClock()) {
         return;
@@ -122,16 +120,16 @@ void AskStory(RunController& run, const Story& story) {
     const std::int32_t n = s.operandA;
     const std::int32_t m = s.operandB;
     s.expectedAnswer = formulaValue(story.fitting, n, m);
-    form.Label2->setCaption(QStringLiteral("アメ が ") + QString::number(n) +
-                            QStringLiteral(" コ あります。") + kCr +
-                            QString::fromUtf16(story.secondSentenceLead) + QString::number(m) +
-                            QString::fromUtf16(story.secondSentenceTail) + kCr + kCr +
-                            QStringLiteral("しき は どれかな。"));
-    form.Label3->setCaption(QString::fromUtf16(story.hint));
+    form.setQuestion(QStringLiteral("アメ が ") + QString::number(n) +
+                     QStringLiteral(" コ あります。") + kLineBreak +
+                     QString::fromUtf16(story.secondSentenceLead) + QString::number(m) +
+                     QString::fromUtf16(story.secondSentenceTail) + kLineBreak + kLineBreak +
+                     QStringLiteral("しき は どれかな。"));
+    form.setHint(QString::fromUtf16(story.hint));
 
     const auto& arrangement = kFormulaArrangements.at(run.Draw(3) - 1);
-    for (int i = 0; i < 3; ++i) {
-        form.Command4.at(i)->setText(formulaCaption(arrangement.at(i), n, m));
+    for (int i = 0; i < window::kChoices; ++i) {
+        form.setFormulaCaption(i, formulaCaption(arrangement.at(i), n, m));
         if (arrangement.at(i) == story.fitting) {
             s.correctFormula = i;
         }
@@ -148,25 +146,20 @@ void AskStory(RunController& run, const Story& story) {
 bool RevealBond(RunController& run) {
     window::Form1& form = run.form();
     const FormState& s = run.state();
-    form.Label3->setCaption(s.explanationText);
-    for (int i = 0; i < 3; ++i) {
-        form.Label1.at(i)->setVisible(true);
-    }
-    for (int i = 0; i < 3; ++i) {
-        form.Label7.at(i)->setVisible(true);
-    }
-    const std::array<std::pair<std::int32_t, const QString*>, 3> steps{{
-        {400, &s.bondWhole},
-        {600, &s.bondPart},
-        {600, &s.bondRest},
+    form.setHint(s.explanationText);
+    form.showBondDiagram(true);
+    const std::array<std::tuple<std::int32_t, BondBox, const QString*>, 3> steps{{
+        {timing::kBondBeforeWhole, BondBox::Whole, &s.bondWhole},
+        {timing::kBondBeforePart, BondBox::Part, &s.bondPart},
+        {timing::kBondBeforeRest, BondBox::Rest, &s.bondRest},
     }};
-    for (int i = 0; i < 3; ++i) {
-        if (!run.PauseThenProcessEvents(steps.at(i).first)) {
+    for (const auto& [pause, box, text] : steps) {
+        if (!run.PauseThenProcessEvents(pause)) {
             return false;
         }
-        form.Label1.at(i)->setCaption(*steps.at(i).second);
+        form.setBondBox(box, *text);
     }
-    return run.PauseThenProcessEvents(400);
+    return run.PauseThenProcessEvents(timing::kBondAfterRest);
 }
 
 }  // namespace
@@ -182,26 +175,21 @@ void AskAppliedSubtraction(RunController& run) {
 void ChooseFormula(RunController& run, std::int16_t index) {
     window::Form1& form = run.form();
     FormState& s = run.state();
-    for (window::DesignButton* button : form.Command4) {
-        button->setEnabled(false);
-    }
-    form.Label3->setCaption(QStringLiteral(" よーく　問題を　見てみよう。大きい数だよ。"));
+    form.setFormulaButtonsEnabled(false);
+    form.setHint(QStringLiteral(" よーく　問題を　見てみよう。大きい数だよ。"));
     if (index != s.correctFormula) {
         s.formulaMissed = 1;
-        if (!run.PauseThenProcessEvents(400)) {
+        if (!run.PauseThenProcessEvents(timing::kRecheckFormula)) {
             return;
         }
-        for (window::DesignButton* button : form.Command4) {
-            button->setEnabled(true);
-        }
+        form.setFormulaButtonsEnabled(true);
         return;
     }
 
     if (!RevealBond(run)) {
         return;
     }
-    form.Label3->setCaption(form.Label3->caption() + kCr + kCr +
-                            QStringLiteral(" こたえ は いくつかな。"));
+    form.setHint(form.hint() + kLineBreak + kLineBreak + QStringLiteral(" こたえ は いくつかな。"));
     if (!run.ReseedFromClock()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 #include "drill/categories/answer_buttons.h"
 #include "drill/run_controller.h"
@@ -27,9 +28,9 @@ struct UnitConversion {
     Wording largerToSmaller;
     Wording smallerToLarger;
     QStringView hint;
-    window::DesignPanel* window::Form1::*illustration = nullptr;  // nullptr: the pair has none
+    std::optional<window::Picture> illustration;  // none: the pair has no picture
     EmptiedFirst emptiedFirst = EmptiedFirst::Hint;
-    bool drawsRulerBar = false;  // Label1(3) on the centimetre ruler
+    bool drawsRulerBar = false;  // on the centimetre ruler
 };
 
 constexpr std::int32_t kRulerPixelsPerCentimetre = 15;
@@ -41,7 +42,7 @@ constexpr UnitConversion kCmMm{
     .largerToSmaller = {u"cm(ｾﾝﾁ) は 何mm(ﾐﾘ) でしょうか", u" mm"},
     .smallerToLarger = {u"mm(ﾐﾘ)は 何cm(ｾﾝﾁ) でしょうか", u"cm"},
     .hint = u" 1センチは10ミリだよ。",
-    .illustration = &window::Form1::Picture6,
+    .illustration = window::Picture::CentimetreRuler,
     .emptiedFirst = EmptiedFirst::UnitCaptions,
     .drawsRulerBar = true,
 };
@@ -53,7 +54,7 @@ constexpr UnitConversion kLitreDecilitre{
     .largerToSmaller = {u"L(リットル) は なんdl(デシリットル) でしょうか", u" dl(デシリットル)"},
     .smallerToLarger = {u" dl(デシリットル) は なんL(リットル) でしょうか", u"L(リットル)"},
     .hint = u" 1L(リットル) は 10(デシリットル) だよ。",
-    .illustration = &window::Form1::Picture7,
+    .illustration = window::Picture::Litre,
     .emptiedFirst = EmptiedFirst::Hint,
     .drawsRulerBar = false,
 };
@@ -65,7 +66,7 @@ constexpr UnitConversion kKmM{
     .largerToSmaller = {u"Km(キロ) は なんm(メートル) でしょうか", u"  m(メートル)"},
     .smallerToLarger = {u"m(メートル) は なんKm(キロ) でしょうか", u"Km(キロ)"},
     .hint = u"1Km(キロ) は 1000m(メートル) だよ。",
-    .illustration = &window::Form1::Picture8,
+    .illustration = window::Picture::Kilometre,
     .emptiedFirst = EmptiedFirst::Hint,
     .drawsRulerBar = false,
 };
@@ -77,36 +78,31 @@ constexpr UnitConversion kKgG{
     .largerToSmaller = {u"Kg(キログラム) は なんg(グラム) でしょうか", u"  g(グラム)"},
     .smallerToLarger = {u"g(グラム) は なんKg(キログラム) でしょうか", u"Kg(キログラム)"},
     .hint = u"1Kg(キログラム) は 1000g(グラム) だよ。",
-    .illustration = nullptr,
+    .illustration = std::nullopt,
     .emptiedFirst = EmptiedFirst::Hint,
     .drawsRulerBar = false,
 };
-
-void writeUnitCaptions(window::Form1& form, const QString& caption) {
-    for (int i = 0; i < 3; ++i) {
-        form.Label5.at(i)->setCaption(caption);
-    }
-}
 
 // Draws over all three buttons, again while the drawn one already shows a number, so the
 // free buttons are not chosen among directly.
 void placeOnFreeButton(RunController& run, std::int32_t value) {
     FormState& s = run.state();
-    const auto& buttons = run.form().Command3;
+    window::Form1& form = run.form();
     do {
         s.operandB = run.Draw(3) - 1;
-    } while (buttons.at(s.operandB)->text() > QString());
-    buttons.at(s.operandB)->setText(QString::number(value));
+    } while (form.answerCaption(s.operandB) > QString());
+    form.setAnswerCaption(s.operandB, QString::number(value));
 }
 
 void placeChoices(RunController& run, const UnitConversion& unit) {
     FormState& s = run.state();
     const std::int32_t answer = s.expectedAnswer;
-    for (int i = 0; i < 3; ++i) {
-        run.form().Command3.at(i)->setText(QString());
+    window::Form1& form = run.form();
+    for (int i = 0; i < window::kChoices; ++i) {
+        form.setAnswerCaption(i, QString());
     }
     s.operandB = run.Draw(3) - 1;
-    run.form().Command3.at(s.operandB)->setText(QString::number(answer));
+    form.setAnswerCaption(s.operandB, QString::number(answer));
     placeOnFreeButton(run, answer + unit.firstDistractorStep);
     placeOnFreeButton(run, answer * unit.secondDistractorTimes);
 }
@@ -116,12 +112,12 @@ void AskUnitConversion(RunController& run, const UnitConversion& unit) {
     FormState& s = run.state();
     ShowAnswerButtons(run);
     if (unit.emptiedFirst == EmptiedFirst::UnitCaptions) {
-        writeUnitCaptions(form, QString());
+        form.setUnitCaptions(QString());
     } else {
-        form.Label3->setCaption(QString());
+        form.setHint(QString());
     }
-    if (unit.illustration != nullptr) {
-        (form.*unit.illustration)->move(0, 0);
+    if (unit.illustration) {
+        form.movePicture(*unit.illustration, QPoint(0, 0));
     }
     if (!run.ReseedFromClock()) {
         return;
@@ -139,14 +135,13 @@ void AskUnitConversion(RunController& run, const UnitConversion& unit) {
         s.operandA = s.operandA * unit.factor;
     }
     // operandA is now the number the question shows, in either direction.
-    form.Label2->setCaption(QString::number(s.operandA) + wording->question.toString());
-    writeUnitCaptions(form, wording->unitCaption.toString());
+    form.setQuestion(QString::number(s.operandA) + wording->question.toString());
+    form.setUnitCaptions(wording->unitCaption.toString());
     if (unit.drawsRulerBar) {
-        window::DesignLabel* bar = form.Label1.at(3);
-        bar->resize(kRulerPixelsPerCentimetre * largerUnits, bar->height());
+        form.setRulerBarLength(window::Ruler::Centimetre, kRulerPixelsPerCentimetre * largerUnits);
     }
 
-    form.Label3->setCaption(unit.hint.toString());
+    form.setHint(unit.hint.toString());
     placeChoices(run, unit);
 }
 

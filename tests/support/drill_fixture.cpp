@@ -3,7 +3,11 @@
 #include <QTest>
 #include <memory>
 
+#include "drill/category_table.h"
+#include "support/controls.h"
 #include "window/fonts.h"
+
+using namespace sansu::test::controls;
 
 namespace sansu::test {
 
@@ -14,6 +18,9 @@ DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t
     form = std::make_unique<window::Form1>(platform);
     run = std::make_unique<drill::RunController>(*form, platform);
     run->Load(screen);
+    for (int k = 0; k <= window::kProgressCells; ++k) {
+        cells_.at(k) = controls::progressCell(*form, k);
+    }
     if (painting == Painting::On) {
         form->show();
     }
@@ -36,24 +43,32 @@ void DrillFixture::click(QWidget* widget) {
 }
 
 QColor DrillFixture::cellColour(int k) const {
-    return form->Label4.at(k)->backColour();
+    return cells_.at(k)->backColour();
 }
 
 int DrillFixture::cellsOfColour(const QColor& colour) const {
     int n = 0;
-    for (int k = 1; k <= 100; ++k) {
+    for (int k = 1; k <= window::kProgressCells; ++k) {
         n += cellColour(k) == colour ? 1 : 0;
     }
     return n;
 }
 
 int DrillFixture::colouredCells() const {
-    return 100 - cellsOfColour(kUnansweredCell);
+    return window::kProgressCells - cellsOfColour(kUnansweredCell);
+}
+
+std::int32_t DrillFixture::answerValue() const {
+    const drill::CategoryEntry* category = drill::categoryForCount(run->state().questionCount);
+    if (category == nullptr) {
+        qFatal("no question is on screen at questionCount %d", run->state().questionCount);
+    }
+    return drill::comparedValue(*category, run->state());
 }
 
 int DrillFixture::answerButtonShowing(std::int32_t value) const {
     for (int i = 0; i < 3; ++i) {
-        if (form->Command3.at(i)->text() == QString::number(value)) {
+        if (answerButton(*form, i)->text() == QString::number(value)) {
             return i;
         }
     }
@@ -63,7 +78,7 @@ int DrillFixture::answerButtonShowing(std::int32_t value) const {
 QStringList DrillFixture::answerCaptions() const {
     QStringList captions;
     for (int i = 0; i < 3; ++i) {
-        captions << form->Command3.at(i)->text();
+        captions << answerButton(*form, i)->text();
     }
     return captions;
 }

@@ -4,11 +4,15 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "drill/run_controller.h"
 #include "platform/virtual_platform.h"
+#include "support/controls.h"
+#include "window/design_label.h"
 #include "window/form1.h"
+#include "window/roles.h"
 
 namespace sansu::test {
 
@@ -35,9 +39,11 @@ class DrillFixture {
     [[nodiscard]] QWidget* control(const QString& name) const;
     [[nodiscard]] QColor cellColour(int k) const;
     [[nodiscard]] int cellsOfColour(const QColor& colour) const;
-    [[nodiscard]] int redCells() const { return cellsOfColour(QColor(0xFF, 0, 0)); }
+    [[nodiscard]] int redCells() const { return cellsOfColour(kRightCell); }
     // Cells no longer #8080FF.
     [[nodiscard]] int colouredCells() const;
+    // The number grading compares the clicked caption with, for the question on screen.
+    [[nodiscard]] std::int32_t answerValue() const;
     // The index of the answer button showing `value`, or -1.
     [[nodiscard]] int answerButtonShowing(std::int32_t value) const;
     // The texts of the three answer buttons, in order.
@@ -45,8 +51,10 @@ class DrillFixture {
 
     // From now on, the first event processing inside a reseed clicks the exit button.
     void exitAtTheFirstReseed();
-};
 
-inline const QColor kUnansweredCell(0x80, 0x80, 0xFF);
+  private:
+    // Looked up once: soaks read the whole board at every event processing.
+    std::array<const window::DesignLabel*, window::kProgressCells + 1> cells_{};
+};
 
 }  // namespace sansu::test

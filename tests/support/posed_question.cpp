@@ -1,6 +1,9 @@
 #include "support/posed_question.h"
 
 #include <QStringList>
+#include "support/controls.h"
+
+using namespace sansu::test::controls;
 
 namespace sansu::test {
 
@@ -14,10 +17,10 @@ void poseQuestion(DrillFixture& f, int count, bool comparesOperandA, int formula
     s.formulaMissed = formulaMissed;
     const QStringList captions{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
     for (int i = 0; i < 3; ++i) {
-        f.form->Command3.at(i)->setText(captions.at(i));
-        f.form->Command3.at(i)->setVisible(true);
+        answerButton(*f.form, i)->setText(captions.at(i));
+        answerButton(*f.form, i)->setVisible(true);
     }
-    f.form->Label2->setCaption(QStringLiteral("question"));
+    questionStrip(*f.form)->setCaption(QStringLiteral("question"));
 }
 
 }  // namespace sansu::test

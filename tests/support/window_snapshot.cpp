@@ -1,7 +1,12 @@
 #include "support/window_snapshot.h"
 
 #include "drill/form_state.h"
+#include "support/controls.h"
+#include "window/design_button.h"
+#include "window/design_label.h"
 #include "window/form1.h"
+
+using namespace sansu::test::controls;
 
 namespace sansu::test {
 
@@ -27,7 +32,8 @@ QStringList snapshot(const window::Form1& form, const drill::FormState& s) {
         }
         lines << line;
     }
-    lines << QStringLiteral("form shown=%1 hintShown=%2").arg(form.isVisible()).arg(form.hintShown);
+    lines
+        << QStringLiteral("form shown=%1 hintShown=%2").arg(form.isVisible()).arg(form.hintShown());
     lines << QStringLiteral(
                  "questionCount=%1 score=%2 seed=%3 operandA=%4 operandB=%5 direction=%6 "
                  "expectedAnswer=%7 correctFormula=%8 formulaMissed=%9")

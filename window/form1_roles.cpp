@@ -1,0 +1,150 @@
+// What the drill does to the window, control by control.
+#include <QColor>
+
+#include "window/design_button.h"
+#include "window/design_label.h"
+#include "window/design_panel.h"
+#include "window/form1.h"
+
+namespace sansu::window {
+
+void Form1::showStartButton() {
+    startButton_->setVisible(true);
+}
+
+void Form1::setStartButtonEnabled(bool enabled) {
+    startButton_->setEnabled(enabled);
+}
+
+void Form1::setQuestion(const QString& text) {
+    questionStrip_->setCaption(text);
+}
+
+const QString& Form1::question() const {
+    return questionStrip_->caption();
+}
+
+void Form1::setHint(const QString& text) {
+    hintLine_->setCaption(text);
+}
+
+const QString& Form1::hint() const {
+    return hintLine_->caption();
+}
+
+void Form1::startWithHintHidden() {
+    hintShown_ = 0;
+    hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+}
+
+void Form1::setHintClickable(bool clickable) {
+    hintLine_->setEnabled(clickable);
+}
+
+void Form1::showHintLine() {
+    hintLine_->setVisible(true);
+}
+
+void Form1::showHintPrompt() {
+    hintPrompt_->setVisible(true);
+}
+
+void Form1::setAnswerCaption(int index, const QString& caption) {
+    answerButtons_.at(index)->setText(caption);
+}
+
+QString Form1::answerCaption(int index) const {
+    return answerButtons_.at(index)->text();
+}
+
+void Form1::showAnswerButtons(bool shown) {
+    for (int i = 0; i < kChoices; ++i) {
+        answerButtons_.at(i)->setVisible(shown);
+    }
+}
+
+void Form1::setAnswerButtonsEnabled(bool enabled) {
+    for (DesignButton* button : answerButtons_) {
+        button->setEnabled(enabled);
+    }
+}
+
+void Form1::setFormulaCaption(int index, const QString& caption) {
+    formulaButtons_.at(index)->setText(caption);
+}
+
+void Form1::showFormulaButtons(bool shown) {
+    for (DesignButton* button : formulaButtons_) {
+        button->setVisible(shown);
+    }
+}
+
+void Form1::setFormulaButtonsEnabled(bool enabled) {
+    for (DesignButton* button : formulaButtons_) {
+        button->setEnabled(enabled);
+    }
+}
+
+void Form1::showBondDiagram(bool shown) {
+    // Boxes first, then the marks they cover.
+    for (DesignLabel* box : bondBoxes_) {
+        box->setVisible(shown);
+    }
+    for (DesignLabel* mark : bondMarks_) {
+        mark->setVisible(shown);
+    }
+}
+
+void Form1::setBondBox(BondBox box, const QString& text) {
+    bondBoxes_.at(static_cast<std::size_t>(box))->setCaption(text);
+}
+
+void Form1::setUnitCaptions(const QString& caption) {
+    for (DesignLabel* label : unitCaptions_) {
+        label->setCaption(caption);
+    }
+}
+
+void Form1::markCell(int k, CellMark mark) {
+    cells_.at(k)->setBackColour(cellColour(mark));
+}
+
+CellMark Form1::cellMark(int k) const {
+    return cellMarkOf(cells_.at(k)->backColour());
+}
+
+DesignLabel* Form1::barFor(Ruler ruler) const {
+    return rulerBars_.at(static_cast<std::size_t>(ruler));
+}
+
+void Form1::placeRulerBar(Ruler ruler, QPoint topLeft, int length) {
+    DesignLabel* bar = barFor(ruler);
+    bar->setGeometry(topLeft.x(), topLeft.y(), length, bar->height());
+}
+
+void Form1::setRulerBarLength(Ruler ruler, int pixels) {
+    DesignLabel* bar = barFor(ruler);
+    bar->resize(pixels, bar->height());
+}
+
+void Form1::showRulerBar(Ruler ruler) {
+    barFor(ruler)->setVisible(true);
+}
+
+DesignPanel* Form1::pictureFor(Picture picture) const {
+    return pictures_.at(static_cast<std::size_t>(picture));
+}
+
+void Form1::movePicture(Picture picture, QPoint place) {
+    pictureFor(picture)->move(place);
+}
+
+QPoint Form1::pictureAt(Picture picture) const {
+    return pictureFor(picture)->pos();
+}
+
+void Form1::showPicture(Picture picture, bool shown) {
+    pictureFor(picture)->setVisible(shown);
+}
+
+}  // namespace sansu::window

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+#include <QString>
+
+namespace sansu::window {
+
+// What the controls are to a child, for everyone who shows, fills or checks them.
+
+// The board: one cell per question of a run, numbered 1 to kProgressCells.
+inline constexpr int kProgressCells = 100;
+enum class CellMark { Unanswered, Right, NotCounted };
+
+// The three answer buttons and formula buttons a question shows, with their unit captions.
+inline constexpr int kChoices = 3;
+
+enum class BondBox { Whole, Part, Rest };
+enum class Ruler { Centimetre, Millimetre };
+// The pictures of the illustration frame. Two hold no image: one is shown and hidden with
+// the others, one never is.
+enum class Picture { MillimetreRuler, CentimetreRuler, Litre, Kilometre, Blank, NeverShown };
+
+namespace colours {
+inline constexpr QRgb kUnansweredCell = 0xFF8080FF;
+inline constexpr QRgb kRightCell = 0xFFFF0000;
+inline constexpr QRgb kNotCountedCell = 0xFF808080;
+// Hidden hint text takes the colour of the frame behind it.
+inline constexpr QRgb kHintHidden = 0xFFC0C0FF;
+inline constexpr QRgb kHintShown = 0xFF008000;
+}  // namespace colours
+
+[[nodiscard]] QColor cellColour(CellMark mark);
+// The mark a cell of this colour shows; any colour but the two answered ones is unanswered.
+[[nodiscard]] CellMark cellMarkOf(const QColor& colour);
+
+// The one line break the design's texts use.
+inline constexpr QChar kLineBreak(u'\r');
+
+// The design name of an element of a control array: "Command3(0)", "Label4(57)".
+[[nodiscard]] QString designName(const char* array, int index);
+// The design names of a picture and of a ruler's bar: "Picture6", "Label1(3)".
+[[nodiscard]] QString designName(Picture picture);
+[[nodiscard]] QString designName(Ruler ruler);
+
+}  // namespace sansu::window
