@@ -26,11 +26,11 @@ int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     platform::QtPlatform platform(applicationTitle());
     window::Form1 form(platform);
     drill::RunController run(form, platform);
-    run.Load(QGuiApplication::primaryScreen()->geometry().size());
+    run.Load(QGuiApplication::primaryScreen()->geometry());
     if (beforeShow) {
         beforeShow(form);
     }
-    form.show();
+    form.showFullScreenOnItsMonitor();
     return QApplication::exec();
 }
 

@@ -17,7 +17,7 @@ struct RealDrill {
     window::Form1 form{platform};
     drill::RunController run{form, platform};
 
-    RealDrill() { run.Load(QGuiApplication::primaryScreen()->geometry().size()); }
+    RealDrill() { run.Load(QGuiApplication::primaryScreen()->geometry()); }
 };
 
 }  // namespace sansu::bench

@@ -17,7 +17,7 @@ struct VirtualDrill {
     window::Form1 form{platform};
     drill::RunController run{form, platform};
 
-    VirtualDrill() { run.Load(QGuiApplication::primaryScreen()->geometry().size()); }
+    VirtualDrill() { run.Load(QGuiApplication::primaryScreen()->geometry()); }
 };
 
 }  // namespace sansu::bench

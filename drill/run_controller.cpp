@@ -21,8 +21,8 @@ RunController::RunController(window::Form1& form, platform::Platform& platform)
     connect(&form_, &Form1::label3Clicked, &form_, &Form1::ToggleHint);
 }
 
-void RunController::Load(QSize screenPixels) {
-    form_.applyLoadGeometry(screenPixels);
+void RunController::Load(QRect monitor) {
+    form_.applyLoadGeometry(monitor);
     state_.formulaMissed = 0;
     form_.startWithHintHidden();
     form_.showHintPrompt();

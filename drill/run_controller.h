@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
+#include <QRect>
 #include <cstdint>
 
 #include "drill/category_table.h"
@@ -24,8 +24,8 @@ class RunController final : public QObject {
   public:
     RunController(window::Form1& form, platform::Platform& platform);
 
-    // The window's load event: geometry, then the load sequence.
-    void Load(QSize screenPixels);
+    // The window's load event: geometry for the monitor it covers, then the load sequence.
+    void Load(QRect monitor);
     void ResetBoard();
     void StartNextQuestion();
     void SubmitAnswer(std::int16_t index);

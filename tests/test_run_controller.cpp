@@ -189,7 +189,7 @@ class TestRunController : public QObject {
         sansu::platform::QtPlatform platform(QStringLiteral("t"));
         sansu::window::Form1 form(platform);
         sansu::drill::RunController run(form, platform);
-        run.Load(QSize(1024, 768));
+        run.Load(QRect(0, 0, 1024, 768));
         form.show();
         QTimer::singleShot(0, &form, [&] {
             QTest::mouseClick(startButton(form), Qt::LeftButton);

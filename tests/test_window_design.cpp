@@ -248,40 +248,78 @@ class TestWindowDesign : public QObject {
     }
 
     void loadGeometryFollowsTheScreenWidth_data() {
-        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("monitor");
         QTest::addColumn<int>("command2Left");
         QTest::addColumn<int>("panelsLeft");
-        QTest::newRow("1920") << QSize(1920, 1080) << 1841 << 320;
-        QTest::newRow("1024") << QSize(1024, 768) << 945 << 171;
-        QTest::newRow("1366") << QSize(1366, 768) << 1287 << 228;
-        QTest::newRow("800") << QSize(800, 800) << 721 << 133;
-        QTest::newRow("2560") << QSize(2560, 1440) << 2481 << 427;
+        QTest::newRow("1920") << QRect(0, 0, 1920, 1080) << 1841 << 320;
+        QTest::newRow("1366") << QRect(0, 0, 1366, 768) << 1287 << 228;
+        QTest::newRow("2560") << QRect(0, 0, 2560, 1440) << 2481 << 427;
+        // Where a sixth in would cut the main panel off, it moves left just enough.
+        QTest::newRow("1024") << QRect(0, 0, 1024, 768) << 945 << 47;
+        QTest::newRow("1173, the narrowest a sixth in") << QRect(0, 0, 1173, 768) << 1094 << 196;
+        QTest::newRow("1172") << QRect(0, 0, 1172, 768) << 1093 << 195;
+        QTest::newRow("narrower than the main panel") << QRect(0, 0, 800, 800) << 721 << 0;
+        // A monitor right of another: the window covers it, its controls keep their places.
+        QTest::newRow("1920 right of 1280") << QRect(1280, 0, 1920, 1080) << 1841 << 320;
     }
     void loadGeometryFollowsTheScreenWidth() {
-        QFETCH(QSize, screen);
+        QFETCH(QRect, monitor);
         QFETCH(int, command2Left);
         QFETCH(int, panelsLeft);
-        const auto g = sansu::window::computeLoadGeometry(screen);
+        const auto g = sansu::window::computeLoadGeometry(monitor);
+        QCOMPARE(g.form, monitor);
         QCOMPARE(g.command2Left, command2Left);
         QCOMPARE(g.picture3Left, panelsLeft);
         QCOMPARE(g.picture11Left, panelsLeft);
-        QCOMPARE(g.label6Width, screen.width());
+        QCOMPARE(g.label6Width, monitor.width());
 
-        DrillFixture f(screen);
-        QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), screen));
+        DrillFixture f(monitor.size());
+        QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), monitor.size()));
         QCOMPARE(exitButton(*f.form)->x(), command2Left);
         QCOMPARE(mainPanel(*f.form)->x(), panelsLeft);
         QCOMPARE(titlePanel(*f.form)->x(), panelsLeft);
-        QCOMPARE(band(*f.form)->width(), screen.width());
+        QCOMPARE(band(*f.form)->width(), monitor.width());
         // Tops and sizes are not touched by the load.
         QCOMPARE(mainPanel(*f.form)->y(), 144);
         QCOMPARE(exitButton(*f.form)->geometry().size(), QSize(49, 63));
     }
 
+    // The main panel is 977 pixels wide and the work panel's bottom lies 633 pixels down.
+    void designScaleFitsTheWorkOnScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false << 1.0;
+        QTest::newRow("1024x768") << QSize(1024, 768) << false << 1.0;
+        QTest::newRow("977x633, just fits") << QSize(977, 633) << false << 1.0;
+        QTest::newRow("3840x2160 as designed") << QSize(3840, 2160) << false << 1.0;
+        QTest::newRow("800x600, too narrow") << QSize(800, 600) << false << 0.818;
+        QTest::newRow("1024x600, too low") << QSize(1024, 600) << false << 0.947;
+        QTest::newRow("fit 3840x2160") << QSize(3840, 2160) << true << 3.275;
+        QTest::newRow("fit 1920x1080") << QSize(1920, 1080) << true << 1.637;
+        QTest::newRow("fit 1280x1024") << QSize(1280, 1024) << true << 1.091;
+        QTest::newRow("fit 800x600") << QSize(800, 600) << true << 0.682;
+    }
+    void designScaleFitsTheWorkOnScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, fit);
+        QFETCH(double, scale);
+        const double s = sansu::window::designScale(screen, fit);
+        QCOMPARE(s, scale);
+        // Scaled, the screen holds the main panel and the work panel's bottom.
+        QVERIFY(int(screen.width() / s) >= 977);
+        QVERIFY(int(screen.height() / s) >= 633);
+        if (fit) {
+            const QSize scaled = (QSizeF(screen) / s).toSize();
+            const auto g = sansu::window::computeLoadGeometry(QRect(QPoint(0, 0), scaled));
+            QCOMPARE(g.picture3Left, std::lround(scaled.width() / 6.0));
+        }
+    }
+
     void windowIsBorderlessAndOffTheTaskBar() {
         DrillFixture f;
         QVERIFY(f.form->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(f.form->windowFlags() & Qt::Tool);
+        // Off the task lists by the window manager's hints: the real-desk tests check those.
         const auto* timer = f.form->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer != nullptr);
         QVERIFY(!timer->isActive());

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     sansu::platform::VirtualPlatform platform(0, 2026);
     sansu::window::Form1 form(platform);
     sansu::drill::RunController run(form, platform);
-    run.Load(QGuiApplication::primaryScreen()->geometry().size());
+    run.Load(QGuiApplication::primaryScreen()->geometry());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

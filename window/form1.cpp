@@ -1,10 +1,15 @@
 #include "window/form1.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/platform.h"
+#include "platform/task_lists.h"
 #include "window/accessibility.h"
 #include "window/design_button.h"
 #include "window/design_label.h"
@@ -35,9 +40,10 @@ void applyLook(QWidget* widget, const ControlDesign& design, const QCursor& hand
 }  // namespace
 
 Form1::Form1(platform::Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), platform_(platform) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1aaa"));
+    // What a window switcher may show; the window itself has no title bar.
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.png")));
     setFont(defaultWindowFont());
     QPalette pal = palette();
@@ -170,20 +176,45 @@ void Form1::connectClicks() {
     connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
 }
 
-void Form1::applyLoadGeometry(QSize screenPixels) {
-    const LoadGeometry g = computeLoadGeometry(screenPixels);
-    setGeometry(0, 0, g.form.width(), g.form.height());
+void Form1::applyLoadGeometry(QRect monitor) {
+    const LoadGeometry g = computeLoadGeometry(monitor);
+    setGeometry(g.form);
     exitButton_->move(g.command2Left, exitButton_->y());
     mainPanel_->move(g.picture3Left, mainPanel_->y());
     titlePanel_->move(g.picture11Left, titlePanel_->y());
     band_->resize(g.label6Width, band_->height());
 }
 
+void Form1::showFullScreenOnItsMonitor() {
+    winId();  // the native window, for its hints before it is mapped
+    if (QWindow* native = windowHandle()) {
+        if (QScreen* monitor = QGuiApplication::screenAt(geometry().center())) {
+            native->setScreen(monitor);
+        }
+        platform::keepOutOfTaskLists(*native);
+    }
+    showFullScreen();
+}
+
 void Form1::ExitDrill() {
+    if (exiting_) {
+        return;
+    }
+    exiting_ = true;
     timer_->setInterval(0);
     platform_.processEvents();
     close();
     platform_.requestExit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    // Alt+F4, a task list's close, the window manager's delete: the same as the exit button.
+    event->ignore();
+    ExitDrill();
 }
 
 void Form1::ToggleHint() {

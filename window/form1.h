@@ -31,10 +31,15 @@ class Form1 final : public QWidget {
   public:
     explicit Form1(platform::Platform& platform, QWidget* parent = nullptr);
 
-    // The load event's geometry: the whole screen, and four controls placed by its width.
-    void applyLoadGeometry(QSize screenPixels);
+    // The load event's geometry: the whole of one monitor, and four controls placed by its
+    // width.
+    void applyLoadGeometry(QRect monitor);
 
-    // The exit button's handler.
+    // Shows the window over the whole of the monitor the load placed it on, above panels
+    // and task bars and out of task lists.
+    void showFullScreenOnItsMonitor();
+
+    // The exit button's handler; a close from the window manager ends the program the same way.
     void ExitDrill();
     // The hint line's handler: reveals or hides the hint text and the pictures.
     void ToggleHint();
@@ -101,6 +106,9 @@ class Form1 final : public QWidget {
     void command4Clicked(int index);
     void label3Clicked();
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void build();
     void bindControls();
@@ -111,6 +119,7 @@ class Form1 final : public QWidget {
     platform::Platform& platform_;
     QHash<QString, QWidget*> controls_;
     int hintShown_ = 0;
+    bool exiting_ = false;
 
     // The controls the calls above reach, by role.
     DesignButton* startButton_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 namespace sansu::window {
@@ -7,13 +8,22 @@ namespace sansu::window {
 // Where the load event puts the window and the four controls placed relative to the
 // screen width; all in pixels, rounded from the design's twips.
 struct LoadGeometry {
-    QSize form;
+    QRect form;
     int command2Left = 0;
     int picture3Left = 0;
     int picture11Left = 0;
     int label6Width = 0;
 };
 
-LoadGeometry computeLoadGeometry(QSize screenPixels);
+// For the monitor the window covers, in the window's pixels. The main and title panels
+// start a sixth of the width in, or further left where the main panel would run past the
+// right edge.
+LoadGeometry computeLoadGeometry(QRect monitor);
+
+// How much the whole window must be scaled, uniformly, so a monitor of `screen` pixels
+// shows all of the work: 1 wherever the design fits as it is, less on a screen smaller than
+// the main panel or the work panel's bottom. With `fitToScreen`, the largest scale at which
+// the design fits with its panels a sixth of the width in.
+double designScale(QSize screen, bool fitToScreen);
 
 }  // namespace sansu::window

@@ -17,7 +17,7 @@ DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t
     window::installFontSubstitutions();
     form = std::make_unique<window::Form1>(platform);
     run = std::make_unique<drill::RunController>(*form, platform);
-    run->Load(screen);
+    run->Load(QRect(QPoint(0, 0), screen));
     for (int k = 0; k <= window::kProgressCells; ++k) {
         cells_.at(k) = controls::progressCell(*form, k);
     }

@@ -20,11 +20,11 @@ bool prepareRealDisplay() {
 
 RealWindow::RealWindow(const QString& applicationTitle)
     : platform(applicationTitle), form(platform), run(form, platform) {
-    run.Load(QGuiApplication::primaryScreen()->geometry().size());
+    run.Load(QGuiApplication::primaryScreen()->geometry());
 }
 
 bool RealWindow::showExposed() {
-    form.show();
+    form.showFullScreenOnItsMonitor();
     return QTest::qWaitForWindowExposed(&form);
 }
 
