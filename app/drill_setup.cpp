@@ -8,6 +8,7 @@
 #include "platform/qt_platform.h"
 #include "window/fonts.h"
 #include "window/form1.h"
+#include "window/load_geometry.h"
 
 namespace sansu::app {
 
@@ -24,9 +25,11 @@ void configureApplication() {
 int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     configureApplication();
     platform::QtPlatform platform(applicationTitle());
-    window::Form1 form(platform);
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    const bool fit = QCoreApplication::arguments().contains(QLatin1String(kFitOption));
+    window::Form1 form(platform, window::DesignScale(window::designScale(monitor.size(), fit)));
     drill::RunController run(form, platform);
-    run.Load(QGuiApplication::primaryScreen()->geometry());
+    run.Load(monitor);
     if (beforeShow) {
         beforeShow(form);
     }

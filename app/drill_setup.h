@@ -7,6 +7,9 @@ class QWidget;
 
 namespace sansu::app {
 
+// The option that draws the whole design as large as the monitor holds.
+inline constexpr const char* kFitOption = "--fit";
+
 // The title the message box carries.
 QString applicationTitle();
 

@@ -61,8 +61,7 @@ void RunController::StartNextQuestion() {
          {Picture::MillimetreRuler, Picture::Litre, Picture::Kilometre, Picture::Blank}) {
         form_.movePicture(picture, QPoint(1000, 1000));
     }
-    form_.movePicture(Picture::CentimetreRuler,
-                      QPoint(1000, form_.pictureAt(Picture::CentimetreRuler).y()));
+    form_.movePictureAcross(Picture::CentimetreRuler, 1000);
     form_.setHintClickable(true);
     form_.setStartButtonEnabled(false);
     form_.setAnswerButtonsEnabled(true);

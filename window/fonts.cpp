@@ -1,6 +1,7 @@
 #include "window/fonts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace sansu::window {
 
@@ -12,17 +13,17 @@ void installFontSubstitutions() {
                                 QStringLiteral("IPAPGothic")});
 }
 
-QFont designFont(const FontDesign& design) {
+QFont designFont(const FontDesign& design, DesignScale scale) {
     QFont font(QString::fromUtf8(design.face));
-    font.setPixelSize(fontPixelSize(design.centipoints));
+    font.setPixelSize(std::max(1, scale.at(fontPixelSize(design.centipoints))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
     return font;
 }
 
-QFont defaultWindowFont() {
+QFont defaultWindowFont(DesignScale scale) {
     QFont font(QString::fromUtf8(kGothicFace));
-    font.setPixelSize(11);
+    font.setPixelSize(std::max(1, scale.at(11)));
     return font;
 }
 

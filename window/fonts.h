@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "window/design_scale.h"
 #include "window/design_table.h"
 
 namespace sansu::window {
@@ -11,9 +12,9 @@ namespace sansu::window {
 void installFontSubstitutions();
 
 // The font of a control; pixel sizes, so the layout is the same on every screen.
-QFont designFont(const FontDesign& design);
+QFont designFont(const FontDesign& design, DesignScale scale = DesignScale());
 
 // The window's default font: it must fit the 12-pixel-high category captions.
-QFont defaultWindowFont();
+QFont defaultWindowFont(DesignScale scale = DesignScale());
 
 }  // namespace sansu::window

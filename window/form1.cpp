@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/platform.h"
 #include "platform/task_lists.h"
 #include "window/accessibility.h"
 #include "window/design_button.h"
+#include "window/design_images.h"
 #include "window/design_label.h"
 #include "window/design_panel.h"
 #include "window/design_table.h"
@@ -22,13 +24,17 @@
 namespace sansu::window {
 namespace {
 
-void applyLook(QWidget* widget, const ControlDesign& design, const QCursor& hand) {
+QRect designPlace(const ControlDesign& design) {
+    return {toPixels(design.left, design.units), toPixels(design.top, design.units),
+            toPixels(design.width, design.units), toPixels(design.height, design.units)};
+}
+
+void applyLook(QWidget* widget, const ControlDesign& design, DesignScale scale,
+               const QCursor& hand) {
     widget->setObjectName(design.name);
-    widget->setGeometry(toPixels(design.left, design.units), toPixels(design.top, design.units),
-                        toPixels(design.width, design.units),
-                        toPixels(design.height, design.units));
+    widget->setGeometry(scale.rect(designPlace(design)));
     if (design.font) {
-        widget->setFont(designFont(*design.font));
+        widget->setFont(designFont(*design.font, scale));
     }
     if (design.handCursor) {
         widget->setCursor(hand);
@@ -37,21 +43,38 @@ void applyLook(QWidget* widget, const ControlDesign& design, const QCursor& hand
     widget->setVisible(!design.hidden);
 }
 
+double primaryDevicePixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
+    const QString png = QStringLiteral(":/assets/window_icon.png");
+    QIcon icon(png);
+    if (!scale.isIdentity() || devicePixelRatio != 1.0) {
+        icon.addPixmap(pixelArt(png, scale, devicePixelRatio));
+    }
+    return icon;
+}
+
 }  // namespace
 
-Form1::Form1(platform::Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
+Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      platform_(platform),
+      scale_(scale),
+      devicePixelRatio_(primaryDevicePixelRatio()) {
     setObjectName(QStringLiteral("Form1"));
     // What a window switcher may show; the window itself has no title bar.
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setWindowIcon(QIcon(QStringLiteral(":/assets/window_icon.png")));
-    setFont(defaultWindowFont());
+    setWindowIcon(scaledWindowIcon(scale_, devicePixelRatio_));
+    setFont(defaultWindowFont(scale_));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(kFormColour));
     setPalette(pal);
     setAutoFillBackground(true);
-    setGeometry(105 / kTwipsPerPixel, 105 / kTwipsPerPixel, 18465 / kTwipsPerPixel,
-                13170 / kTwipsPerPixel);
+    setGeometry(scale_.rect(QRect(105 / kTwipsPerPixel, 105 / kTwipsPerPixel,
+                                  18465 / kTwipsPerPixel, 13170 / kTwipsPerPixel)));
     build();
     bindControls();
     connectClicks();
@@ -60,7 +83,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
 
 void Form1::build() {
     const auto& design = form1Design();
-    const QCursor hand = handPointer();
+    const QCursor hand = handPointer(scale_, devicePixelRatio_);
     for (const ControlDesign& c : design) {
         QWidget* parent = c.container.isEmpty() ? this : controls_.value(c.container);
         Q_ASSERT(parent != nullptr);
@@ -75,9 +98,11 @@ void Form1::build() {
                 auto* panel = new DesignPanel(parent);
                 panel->setBackColour(QColor::fromRgb(c.back));
                 panel->setBorder(c.border);
-                applyLook(panel, c, hand);
+                applyLook(panel, c, scale_, hand);
                 if (!c.image.isEmpty()) {
-                    panel->setImage(QPixmap(c.image));  // takes the image's size
+                    // The panel takes the image's size.
+                    panel->setImage(
+                        designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
                 }
                 controls_.insert(c.name, panel);
                 break;
@@ -86,7 +111,7 @@ void Form1::build() {
                 auto* button = new DesignButton(parent);
                 button->setBackColour(QColor::fromRgb(c.back));
                 button->setText(c.text);
-                applyLook(button, c, hand);
+                applyLook(button, c, scale_, hand);
                 controls_.insert(c.name, button);
                 break;
             }
@@ -98,7 +123,7 @@ void Form1::build() {
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));
                 label->setCaption(c.text);
-                applyLook(label, c, hand);
+                applyLook(label, c, scale_, hand);
                 controls_.insert(c.name, label);
                 break;
             }
@@ -142,7 +167,12 @@ void Form1::bindControls() {
         cells_.at(k) = label(designName("Label4", k));
     }
     for (const Ruler ruler : {Ruler::Centimetre, Ruler::Millimetre}) {
-        rulerBars_.at(static_cast<std::size_t>(ruler)) = label(designName(ruler));
+        const auto index = static_cast<std::size_t>(ruler);
+        rulerBars_.at(index) = label(designName(ruler));
+        const auto& design = form1Design();
+        rulerBarPlaces_.at(index) = designPlace(*std::find_if(
+            design.begin(), design.end(),
+            [&ruler](const ControlDesign& c) { return c.name == designName(ruler); }));
     }
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         pictures_.at(i) = panel(designName(static_cast<Picture>(i)));
@@ -177,12 +207,15 @@ void Form1::connectClicks() {
 }
 
 void Form1::applyLoadGeometry(QRect monitor) {
-    const LoadGeometry g = computeLoadGeometry(monitor);
-    setGeometry(g.form);
-    exitButton_->move(g.command2Left, exitButton_->y());
-    mainPanel_->move(g.picture3Left, mainPanel_->y());
-    titlePanel_->move(g.picture11Left, titlePanel_->y());
-    band_->resize(g.label6Width, band_->height());
+    // The rules of the design hold for the screen as the scaled design sees it.
+    const QSize designed(static_cast<int>(monitor.width() / scale_.factor()),
+                         static_cast<int>(monitor.height() / scale_.factor()));
+    const LoadGeometry g = computeLoadGeometry(QRect(monitor.topLeft(), designed));
+    setGeometry(monitor);
+    exitButton_->move(scale_.at(g.command2Left), exitButton_->y());
+    mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
+    titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
+    band_->resize(monitor.width(), band_->height());
 }
 
 void Form1::showFullScreenOnItsMonitor() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "window/design_scale.h"
 #include "window/roles.h"
 
 class QTimer;
@@ -29,7 +30,9 @@ class DesignPanel;
 class Form1 final : public QWidget {
     Q_OBJECT
   public:
-    explicit Form1(platform::Platform& platform, QWidget* parent = nullptr);
+    // `scale` draws the whole design larger or smaller, for screens it does not fit as it is.
+    explicit Form1(platform::Platform& platform, DesignScale scale = DesignScale(),
+                   QWidget* parent = nullptr);
 
     // The load event's geometry: the whole of one monitor, and four controls placed by its
     // width.
@@ -89,14 +92,15 @@ class Form1 final : public QWidget {
     void markCell(int k, CellMark mark);
     [[nodiscard]] CellMark cellMark(int k) const;
 
-    // The bars laid over the rulers, in the ruler picture's pixels; their height stays.
+    // The bars laid over the rulers, in the ruler picture's design pixels; their height stays.
     void placeRulerBar(Ruler ruler, QPoint topLeft, int length);
-    void setRulerBarLength(Ruler ruler, int pixels);
+    void setRulerBarLength(Ruler ruler, int length);
     void showRulerBar(Ruler ruler);
 
-    // The pictures of the illustration frame, placed in the frame's pixels.
+    // The pictures of the illustration frame, placed in the frame's design pixels.
     void movePicture(Picture picture, QPoint place);
-    [[nodiscard]] QPoint pictureAt(Picture picture) const;
+    // Moves it across only; its top stays.
+    void movePictureAcross(Picture picture, int left);
     void showPicture(Picture picture, bool shown);
 
   signals:
@@ -117,6 +121,8 @@ class Form1 final : public QWidget {
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
 
     platform::Platform& platform_;
+    DesignScale scale_;
+    double devicePixelRatio_ = 1.0;
     QHash<QString, QWidget*> controls_;
     int hintShown_ = 0;
     bool exiting_ = false;
@@ -131,6 +137,7 @@ class Form1 final : public QWidget {
     std::array<DesignLabel*, 3> bondMarks_{};
     std::array<DesignLabel*, kProgressCells + 1> cells_{};  // 0 exists but is never shown
     std::array<DesignLabel*, 2> rulerBars_{};
+    std::array<QRect, 2> rulerBarPlaces_{};  // in design pixels, as last placed
     std::array<DesignPanel*, 6> pictures_{};
     DesignLabel* questionStrip_ = nullptr;
     DesignLabel* hintLine_ = nullptr;

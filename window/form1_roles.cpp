@@ -118,13 +118,15 @@ DesignLabel* Form1::barFor(Ruler ruler) const {
 }
 
 void Form1::placeRulerBar(Ruler ruler, QPoint topLeft, int length) {
-    DesignLabel* bar = barFor(ruler);
-    bar->setGeometry(topLeft.x(), topLeft.y(), length, bar->height());
+    QRect& place = rulerBarPlaces_.at(static_cast<std::size_t>(ruler));
+    place = QRect(topLeft, QSize(length, place.height()));
+    // By its edges, so a scaled bar still ends on the scaled ruler's mark.
+    barFor(ruler)->setGeometry(scale_.rect(place));
 }
 
-void Form1::setRulerBarLength(Ruler ruler, int pixels) {
-    DesignLabel* bar = barFor(ruler);
-    bar->resize(pixels, bar->height());
+void Form1::setRulerBarLength(Ruler ruler, int length) {
+    const QRect& place = rulerBarPlaces_.at(static_cast<std::size_t>(ruler));
+    placeRulerBar(ruler, place.topLeft(), length);
 }
 
 void Form1::showRulerBar(Ruler ruler) {
@@ -136,11 +138,12 @@ DesignPanel* Form1::pictureFor(Picture picture) const {
 }
 
 void Form1::movePicture(Picture picture, QPoint place) {
-    pictureFor(picture)->move(place);
+    pictureFor(picture)->move(scale_.point(place));
 }
 
-QPoint Form1::pictureAt(Picture picture) const {
-    return pictureFor(picture)->pos();
+void Form1::movePictureAcross(Picture picture, int left) {
+    DesignPanel* panel = pictureFor(picture);
+    panel->move(scale_.at(left), panel->y());
 }
 
 void Form1::showPicture(Picture picture, bool shown) {

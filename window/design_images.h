@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include "window/design_scale.h"
+
+namespace sansu::window {
+
+// An illustration of `designSize` pixels as the screen shows it: the ready PNG where
+// nothing is scaled, else drawn afresh from its SVG for the scale and the screen's device
+// pixel ratio. `png` names the resource; its SVG source sits beside it.
+QPixmap designPicture(const QString& png, QSize designSize, DesignScale scale,
+                      double devicePixelRatio);
+
+// Pixel art (the window icon, the hand pointer) enlarged by whole pixels, so it stays sharp.
+QPixmap pixelArt(const QString& png, DesignScale scale, double devicePixelRatio);
+
+}  // namespace sansu::window
