@@ -22,12 +22,16 @@ void configureApplication() {
     window::installFontSubstitutions();
 }
 
+window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) {
+    const bool fit = arguments.contains(QLatin1String(kFitOption));
+    return window::DesignScale(window::designScale(monitor.size(), fit));
+}
+
 int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     configureApplication();
     platform::QtPlatform platform(applicationTitle());
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
-    const bool fit = QCoreApplication::arguments().contains(QLatin1String(kFitOption));
-    window::Form1 form(platform, window::DesignScale(window::designScale(monitor.size(), fit)));
+    window::Form1 form(platform, designScaleFor(monitor, QCoreApplication::arguments()));
     drill::RunController run(form, platform);
     run.Load(monitor);
     if (beforeShow) {

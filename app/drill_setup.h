@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+#include "window/design_scale.h"
 
 class QWidget;
 
@@ -9,6 +13,9 @@ namespace sansu::app {
 
 // The option that draws the whole design as large as the monitor holds.
 inline constexpr const char* kFitOption = "--fit";
+
+// The scale the whole design is drawn at on `monitor`, given the program's arguments.
+window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments);
 
 // The title the message box carries.
 QString applicationTitle();
