@@ -85,7 +85,7 @@ class TestRealClicks : public QObject {
         QVERIFY(window_->showExposed());
         window_->form.windowHandle()->installEventFilter(&log_);
         clickOn(control(QStringLiteral("Command1")), 1);
-        QVERIFY(hintLine()->isEnabled());
+        QVERIFY(!QTest::currentTestFailed() && hintLine()->isEnabled());
         QVERIFY(!hintShown());
     }
 
@@ -93,7 +93,7 @@ class TestRealClicks : public QObject {
         if (hintShown()) {
             clickOn(hintLine(), 1);
         }
-        QVERIFY(!hintShown());
+        QVERIFY(!QTest::currentTestFailed() && !hintShown());
     }
 
     void clicksTakeEffectOnce_data() {
@@ -117,6 +117,9 @@ class TestRealClicks : public QObject {
         const int countBefore = window_->run.state().questionCount;
 
         clickOn(widget, clicks);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // The toolkit saw a double click in every burst of two or three.
         QCOMPARE(log_.count(QStringLiteral("double")), clicks >= 2 ? 1 : 0);
         QCOMPARE(window_->run.state().questionCount - countBefore, graded);

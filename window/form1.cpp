@@ -8,6 +8,7 @@
 #include "window/accessibility.h"
 #include "window/design_table.h"
 #include "window/fonts.h"
+#include "window/hand_over_disabled.h"
 #include "window/hand_pointer.h"
 #include "window/load_geometry.h"
 
@@ -51,6 +52,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     bindControls();
     connectClicks();
     describeForAssistiveTools(*this);
+    keepHandOverDisabledControls(*this);
 }
 
 void Form1::build() {
