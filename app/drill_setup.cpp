@@ -23,7 +23,7 @@ void configureApplication() {
 
 int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     configureApplication();
-    platform::QtPlatform platform(applicationTitle());
+    platform::QtPlatform platform(applicationTitle(), window::messageFont());
     window::Form1 form(platform);
     drill::RunController run(form, platform);
     run.Load(QGuiApplication::primaryScreen()->geometry().size());

@@ -26,4 +26,8 @@ QFont defaultWindowFont() {
     return font;
 }
 
+QFont messageFont() {
+    return designFont(FontDesign{.face = kGothicFace, .centipoints = 1575, .bold = true});
+}
+
 }  // namespace sansu::window

@@ -16,4 +16,8 @@ QFont designFont(const FontDesign& design);
 // The window's default font: it must fit the 12-pixel-high category captions.
 QFont defaultWindowFont();
 
+// The font of the box that praises the child at the end: the question strip's, a size a
+// young child reads easily (the window's default font is far too small for that).
+QFont messageFont();
+
 }  // namespace sansu::window
