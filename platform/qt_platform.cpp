@@ -12,9 +12,10 @@
 
 namespace sansu::platform {
 
-QtPlatform::QtPlatform(QString applicationTitle, QFont messageFont, std::uint32_t clockOffset)
+QtPlatform::QtPlatform(QString applicationTitle, const QFont& messageFont,
+                       std::uint32_t clockOffset)
     : applicationTitle_(std::move(applicationTitle)),
-      messageFont_(std::move(messageFont)),
+      messageFont_(messageFont),
       clockOffset_(clockOffset),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     elapsed_.start();

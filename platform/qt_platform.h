@@ -17,7 +17,7 @@ class QtPlatform final : public Platform {
   public:
     // The message box carries `applicationTitle` and shows its text in `messageFont`.
     // `clockOffset` shifts the millisecond counter, so a wrap can be provoked on purpose.
-    QtPlatform(QString applicationTitle, QFont messageFont, std::uint32_t clockOffset = 0);
+    QtPlatform(QString applicationTitle, const QFont& messageFont, std::uint32_t clockOffset = 0);
 
     std::uint32_t millisecondClock() override;
     int localSeconds() override;

@@ -14,9 +14,10 @@
 using sansu::test::RealWindow;
 using sansu::test::ServerPointer;
 
-namespace {
-
 enum class Moment { BeforeFirstQuestion, Question, Verdict };
+Q_DECLARE_METATYPE(Moment)
+
+namespace {
 
 // The hand as the window's resource draws it, as a cursor image on the server.
 bool isHand(const ServerPointer::Cursor& cursor) {
@@ -209,8 +210,6 @@ class TestRealCursor : public QObject {
     std::unique_ptr<RealWindow> window_;
     bool started_ = false;
 };
-
-Q_DECLARE_METATYPE(Moment)
 
 QTEST_MAIN(TestRealCursor)
 #include "test_real_cursor.moc"
