@@ -2,7 +2,7 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
-// After xcb: Xlib's macros (None, Bool, Status) must not reach any header included later.
+// Xlib last: its macros (None, Bool, Status) break Qt headers included after them.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
