@@ -29,9 +29,10 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
 
 int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     configureApplication();
-    platform::QtPlatform platform(applicationTitle());
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
-    window::Form1 form(platform, designScaleFor(monitor, QCoreApplication::arguments()));
+    const window::DesignScale scale = designScaleFor(monitor, QCoreApplication::arguments());
+    platform::QtPlatform platform(applicationTitle(), window::messageFont(scale));
+    window::Form1 form(platform, scale);
     drill::RunController run(form, platform);
     run.Load(monitor);
     if (beforeShow) {

@@ -30,7 +30,8 @@ class Platform {
     // requested; never spins.
     virtual void waitForEvents(int ms) = 0;
 
-    // Modal box with a single OK button and no icon, captioned with the application's title.
+    // Modal box with a single OK button and no icon anywhere, captioned with the application's
+    // title, its text in a size a young child reads easily.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
 
     // Ends the program with status 0 once control is back in the main event loop.

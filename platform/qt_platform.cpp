@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <utility>
 
 namespace sansu::platform {
 
-QtPlatform::QtPlatform(QString applicationTitle, std::uint32_t clockOffset)
+QtPlatform::QtPlatform(QString applicationTitle, const QFont& messageFont,
+                       std::uint32_t clockOffset)
     : applicationTitle_(std::move(applicationTitle)),
+      messageFont_(messageFont),
       clockOffset_(clockOffset),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     elapsed_.start();
@@ -55,6 +59,9 @@ void QtPlatform::waitForEvents(int ms) {
 
 void QtPlatform::showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle_, text, QMessageBox::Ok, parent);
+    box.setFont(messageFont_);
+    // Under Fusion the standard OK button carries an icon, whatever the box's own icon is.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QString>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace sansu::platform {
 // The real seam: Qt's event loop, the steady clock, the local time of day.
 class QtPlatform final : public Platform {
   public:
+    // The message box carries `applicationTitle` and shows its text in `messageFont`.
     // `clockOffset` shifts the millisecond counter, so a wrap can be provoked on purpose.
-    explicit QtPlatform(QString applicationTitle, std::uint32_t clockOffset = 0);
+    QtPlatform(QString applicationTitle, const QFont& messageFont, std::uint32_t clockOffset = 0);
 
     std::uint32_t millisecondClock() override;
     int localSeconds() override;
@@ -29,6 +31,7 @@ class QtPlatform final : public Platform {
 
   private:
     QString applicationTitle_;
+    QFont messageFont_;
     std::uint32_t clockOffset_;
     QElapsedTimer elapsed_;
     RandomGenerator random_;

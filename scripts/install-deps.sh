@@ -8,7 +8,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
-  libxcb-xtest0-dev  # the benchmarks click through the X server
+  libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
+  libx11-dev libxfixes-dev  # the real-window tests read the cursor the X server shows
 )
 packages+=("$@")
 

@@ -136,7 +136,7 @@ class TestPlatform : public QObject {
     }
     void realPauseSleepsAndStaysResponsive() {
         QFETCH(quint32, clockOffset);
-        QtPlatform platform(QStringLiteral("t"), clockOffset);
+        QtPlatform platform(QStringLiteral("t"), QFont(), clockOffset);
         bool timerFired = false;
         QTimer::singleShot(50, [&] { timerFired = true; });
         QElapsedTimer wall;
@@ -151,7 +151,7 @@ class TestPlatform : public QObject {
     }
 
     void realExitEndsTheWaitAtOnce() {
-        QtPlatform platform(QStringLiteral("t"));
+        QtPlatform platform(QStringLiteral("t"), QFont());
         QTimer::singleShot(30, [&] { platform.requestExit(); });
         QElapsedTimer wall;
         wall.start();

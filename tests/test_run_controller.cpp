@@ -186,7 +186,7 @@ class TestRunController : public QObject {
     // waiting runs no further.
     void exitDuringARealPauseEndsTheProgramWithStatusZero() {
         sansu::window::installFontSubstitutions();
-        sansu::platform::QtPlatform platform(QStringLiteral("t"));
+        sansu::platform::QtPlatform platform(QStringLiteral("t"), QFont());
         sansu::window::Form1 form(platform);
         sansu::drill::RunController run(form, platform);
         run.Load(QRect(0, 0, 1024, 768));

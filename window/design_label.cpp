@@ -73,4 +73,10 @@ void DesignLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void DesignLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // QWidget's default turns it into a second press, and the hint would toggle back.
+    pressed_ = false;
+    event->accept();
+}
+
 }  // namespace sansu::window

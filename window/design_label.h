@@ -9,7 +9,8 @@ namespace sansu::window {
 // A label as the design knows it: a caption whose only line break is a carriage return,
 // fore and back colours, an opaque or transparent back, an optional single-line border.
 // It reports a click (a release inside it) only while enabled, and a disabled label draws
-// its text just as an enabled one.
+// its text just as an enabled one. A double click is one click: the double-click event
+// that follows the first release is swallowed, and so is the release after it.
 class DesignLabel final : public QLabel {
     Q_OBJECT
   public:
@@ -33,6 +34,7 @@ class DesignLabel final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     QString caption_;

@@ -27,4 +27,8 @@ QFont defaultWindowFont(DesignScale scale) {
     return font;
 }
 
+QFont messageFont(DesignScale scale) {
+    return designFont(FontDesign{.face = kGothicFace, .centipoints = 1575, .bold = true}, scale);
+}
+
 }  // namespace sansu::window

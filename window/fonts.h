@@ -17,4 +17,8 @@ QFont designFont(const FontDesign& design, DesignScale scale = DesignScale());
 // The window's default font: it must fit the 12-pixel-high category captions.
 QFont defaultWindowFont(DesignScale scale = DesignScale());
 
+// The font of the box that praises the child at the end: the question strip's, a size a
+// young child reads easily (the window's default font is far too small for that).
+QFont messageFont(DesignScale scale = DesignScale());
+
 }  // namespace sansu::window

@@ -18,6 +18,7 @@
 #include "window/design_panel.h"
 #include "window/design_table.h"
 #include "window/fonts.h"
+#include "window/hand_over_disabled.h"
 #include "window/hand_pointer.h"
 #include "window/load_geometry.h"
 
@@ -79,6 +80,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     bindControls();
     connectClicks();
     describeForAssistiveTools(*this);
+    keepHandOverDisabledControls(*this);
 }
 
 void Form1::build() {

@@ -19,7 +19,7 @@ bool prepareRealDisplay() {
 }
 
 RealWindow::RealWindow(const QString& applicationTitle)
-    : platform(applicationTitle), form(platform), run(form, platform) {
+    : platform(applicationTitle, window::messageFont()), form(platform), run(form, platform) {
     run.Load(QGuiApplication::primaryScreen()->geometry());
 }
 

@@ -1,0 +1,142 @@
+// Single, double and triple clicks through the X server on the real window, timed as a
+// mouse makes them: on the hint line a double click counts as one click, so the hint a
+// child double-clicks stays shown; an answer button grades a double click once.
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "support/real_window.h"
+#include "support/server_pointer.h"
+#include "window/design_label.h"
+
+using sansu::test::RealWindow;
+using sansu::test::ServerPointer;
+using sansu::window::DesignLabel;
+
+namespace {
+
+const QColor kHintShown(0x00, 0x80, 0x00);
+
+// The mouse buttons' events as the window receives them from the window system.
+class ButtonLog final : public QObject {
+  public:
+    QStringList events;
+    [[nodiscard]] int count(const QString& what) const {
+        return static_cast<int>(events.count(what));
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                events << QStringLiteral("press");
+                break;
+            case QEvent::MouseButtonRelease:
+                events << QStringLiteral("release");
+                break;
+            case QEvent::MouseButtonDblClick:
+                events << QStringLiteral("double");
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestRealClicks : public QObject {
+    Q_OBJECT
+
+    [[nodiscard]] QWidget* control(const QString& name) const {
+        return window_->form.findChild<QWidget*>(name);
+    }
+    [[nodiscard]] DesignLabel* hintLine() const {
+        return window_->form.findChild<DesignLabel*>(QStringLiteral("Label3"));
+    }
+    [[nodiscard]] bool hintShown() const { return hintLine()->foreColour() == kHintShown; }
+
+    // `count` clicks on the middle of `target`, the first one well after any earlier click,
+    // the later ones inside the toolkit's double-click interval; returns once the window
+    // has had every release and what it started has ended.
+    void clickOn(QWidget* target, int count) {
+        const QPoint middle = target->rect().center();
+        QCOMPARE(window_->form.childAt(window_->form.mapFromGlobal(target->mapToGlobal(middle))),
+                 target);
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        log_.events.clear();
+        pointer_->moveTo(target->mapToGlobal(middle));
+        pointer_->click(count, interval / 5, interval + 100);
+        QTRY_COMPARE_WITH_TIMEOUT(log_.count(QStringLiteral("release")), count, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->run.questionReady(), 5000);
+    }
+
+  private slots:
+    void initTestCase() {
+        SANSU_PREPARE_REAL_DISPLAY();
+        pointer_ = std::make_unique<ServerPointer>();
+        QVERIFY(pointer_->usable());
+        window_ = std::make_unique<RealWindow>();
+        QVERIFY(window_->showExposed());
+        window_->form.windowHandle()->installEventFilter(&log_);
+        clickOn(control(QStringLiteral("Command1")), 1);
+        QVERIFY(!QTest::currentTestFailed() && hintLine()->isEnabled());
+        QVERIFY(!hintShown());
+    }
+
+    void init() {
+        if (hintShown()) {
+            clickOn(hintLine(), 1);
+        }
+        QVERIFY(!QTest::currentTestFailed() && !hintShown());
+    }
+
+    void clicksTakeEffectOnce_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("graded");
+        QTest::newRow("double click on the hint line") << "Label3" << 2 << true << 0;
+        // A click, a double click, a click: the first and the last toggle.
+        QTest::newRow("triple click on the hint line") << "Label3" << 3 << false << 0;
+        QTest::newRow("single click on the hint line") << "Label3" << 1 << true << 0;
+        QTest::newRow("double click on an answer button") << "Command3(0)" << 2 << false << 1;
+    }
+    void clicksTakeEffectOnce() {
+        QFETCH(QString, target);
+        QFETCH(int, clicks);
+        QFETCH(bool, shown);
+        QFETCH(int, graded);
+        QWidget* widget = control(target);
+        QVERIFY(widget->isVisible() && widget->isEnabled());
+        const int countBefore = window_->run.state().questionCount;
+
+        clickOn(widget, clicks);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The toolkit saw a double click in every burst of two or three.
+        QCOMPARE(log_.count(QStringLiteral("double")), clicks >= 2 ? 1 : 0);
+        QCOMPARE(window_->run.state().questionCount - countBefore, graded);
+        QCOMPARE(hintShown(), shown);
+
+        // What the child sees: the hint's green on the hint line, or none of it.
+        QTest::qWait(100);  // let the window system show the repaint
+        const QImage line = sansu::test::grabScreen(sansu::test::onScreen(hintLine()));
+        const int green = sansu::test::pixelsOf(line, line.rect(), kHintShown);
+        QVERIFY2(shown ? green > 20 : green == 0, qPrintable(QString::number(green)));
+    }
+
+  private:
+    std::unique_ptr<ServerPointer> pointer_;
+    std::unique_ptr<RealWindow> window_;
+    ButtonLog log_;
+};
+
+QTEST_MAIN(TestRealClicks)
+#include "test_real_clicks.moc"
