@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check_layers.sh
 jobs=$(nproc)
 
 run_suite() {
