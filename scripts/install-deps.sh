@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
   libxcb-xtest0-dev  # the benchmarks click through the X server
 )
 packages+=("$@")
