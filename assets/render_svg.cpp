@@ -7,7 +7,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);  // the SVG's text needs fonts
+    // Qt expects one before painting; the SVGs are shapes only, so no fonts are involved.
+    QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s IN.svg OUT.png\n", argv[0]);
         return 2;

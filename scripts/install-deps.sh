@@ -8,8 +8,10 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
-  libx11-dev libxfixes-dev  # the real-window tests read the cursor the X server shows
+  libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, monitors
+  openbox tint2 icewm xdotool x11-utils  # the real-desk tests: window managers and panels
 )
 packages+=("$@")
 

@@ -109,6 +109,7 @@ class TestPlatform : public QObject {
         RandomGenerator generator;
         const auto fiveValues = [&generator] {
             std::vector<float> v;
+            v.reserve(5);
             for (int i = 0; i < 5; ++i) {
                 v.push_back(generator.next());
             }

@@ -117,8 +117,8 @@ class TestRealDesk : public QObject {
         // runs on below it, and half a centimetre further on there is no mark.
         const auto& s = run_->state();
         const int centimetres = s.direction == 1 ? s.operandA : s.expectedAnswer;
-        const QRect bar = shot.device(
-            sansu::test::onScreen(rulerBar(*form_, sansu::window::Ruler::Centimetre)));
+        const QRect bar =
+            shot.device(sansu::test::onScreen(rulerBar(*form_, sansu::window::Ruler::Centimetre)));
         QVERIFY(shot.device(frame).contains(bar));
         const int row = bar.center().y();
         int end = bar.left();
@@ -126,9 +126,10 @@ class TestRealDesk : public QObject {
             ++end;
         }
         const double cm = 15 * (bar.width() / (15.0 * centimetres));  // device pixels
-        QVERIFY2(std::abs(end + 1 - bar.left() - centimetres * cm) <= 1.5,
-                 qPrintable(QStringLiteral("bar %1 px for %2 cm").arg(end + 1 - bar.left())
-                                .arg(centimetres)));
+        QVERIFY2(
+            std::abs(end + 1 - bar.left() - centimetres * cm) <= 1.5,
+            qPrintable(
+                QStringLiteral("bar %1 px for %2 cm").arg(end + 1 - bar.left()).arg(centimetres)));
         const int below = bar.bottom() + static_cast<int>(std::ceil(2 * shot.ratio)) + 1;
         QVERIFY2(darkNear({end, below}, {1, 0}), "no mark under the bar's end");
         QVERIFY2(!darkNear({end + static_cast<int>(cm / 2), below}, {1, 0}),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Validates the desktop entry and AppStream metadata, installs into a scratch prefix and
-# checks the layout, then builds the Debian package and checks its contents and
-# dependencies. Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
+# Validates the desktop entry and AppStream metadata (licences, a screenshot only when an
+# address is set), installs into a scratch prefix and checks the layout and the copyright
+# file, then builds the Debian package and checks its contents and dependencies.
+# Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
 build=$2
@@ -11,20 +12,49 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$src/packaging/$id.desktop"
-appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml"
+metainfo=$build/packaging/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "project_license"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metadata_license"
+
+# A screenshot only with a real address: the build's own, and both ways from the template.
+url=$(sed -n 's/^SANSU_SCREENSHOT_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+screenshot_check() {  # METAINFO URL
+  if [ -z "$2" ]; then
+    ! grep -q '<screenshot' "$1" || fail "$1 has a screenshot but no address is set"
+  else
+    grep -qF "<image type=\"source\" width=\"1920\" height=\"1080\">${2//&/&amp;}</image>" "$1" ||
+      fail "$1 lacks the screenshot $2"
+  fi
+}
+screenshot_check "$metainfo" "$url"
+for try in "" https://example.org/s.png; do
+  out=$scratch/metainfo/$id.metainfo.xml
+  cmake -DTEMPLATE="$src/packaging/$id.metainfo.xml.in" -DOUTPUT="$out" -DVERSION=1.0.0 \
+        -DSCREENSHOT_URL="$try" -P "$src/packaging/metainfo.cmake"
+  appstreamcli validate --no-net "$out" >/dev/null ||
+    fail "metainfo with screenshot address '$try' does not validate"
+  screenshot_check "$out" "$try"
+done
 
 expected="bin/sansu-drill
 share/applications/$id.desktop
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
-share/metainfo/$id.metainfo.xml
-share/sansu-drill/screenshot.png"
+share/doc/sansu-drill/copyright
+share/metainfo/$id.metainfo.xml"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 installed=$(cd "$scratch/prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$(sort <<<"$expected")" ] || fail "installed files differ:"$'\n'"$installed"
 grep -q '^Icon='"$id"'$' "$scratch/prefix/share/applications/$id.desktop" || fail "desktop Icon"
 file_type=$(head -c 8 "$scratch/prefix/share/icons/hicolor/32x32/apps/$id.png" | od -An -c | tr -d ' ')
 [ "$file_type" = '211PNG\r\n032\n' ] || fail "the 32x32 icon is not a PNG"
+copyright_check() {  # FILE
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$1" &&
+    grep -qx 'License: GPL-3+' "$1" && grep -qF '/usr/share/common-licenses/GPL-3' "$1" ||
+    fail "$1 does not name GPL-3+"
+}
+copyright_check "$scratch/prefix/share/doc/sansu-drill/copyright"
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/sansu-drill_*.deb)
@@ -36,4 +66,6 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = sansu-drill ] || fail "package name"
+dpkg-deb -x "$deb" "$scratch/deb"
+copyright_check "$scratch/deb/usr/share/doc/sansu-drill/copyright"
 echo "packaging checks passed: $(basename "$deb")"
