@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   libxcb-xtest0-dev  # the benchmarks click through the X server
+  xdotool            # tests act on the program's window from outside, as a person would
 )
 packages+=("$@")
 

@@ -1,0 +1,33 @@
+#include "app/program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWidget>
+
+#include "app/drill_setup.h"
+#include "platform/termination_requests.h"
+
+namespace sansu::app {
+
+void exitLikeTheExitButton(QWidget& form) {
+    // The button, not the handler behind it: whatever the exit button does stays the one
+    // way out, and its object name is the design's.
+    if (auto* exitButton = form.findChild<QAbstractButton*>(QStringLiteral("Command2"))) {
+        exitButton->click();
+    }
+}
+
+int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
+    QApplication app(argc, argv);
+    // Made before the window, so a request during the start waits for the event loop.
+    platform::TerminationRequests termination;
+    return runDrill([&](QWidget& form) {
+        QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
+                         [&form] { exitLikeTheExitButton(form); });
+        if (beforeShow) {
+            beforeShow(form);
+        }
+    });
+}
+
+}  // namespace sansu::app
