@@ -3,11 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
+#include <optional>
 
 #include "app/drill_setup.h"
+#include "platform/display_start.h"
 #include "platform/termination_requests.h"
 
 namespace sansu::app {
+namespace {
+
+constexpr const char* kProgramName = "sansu-drill";
+
+}  // namespace
 
 void exitLikeTheExitButton(QWidget& form) {
     // The button, not the handler behind it: whatever the exit button does stays the one
@@ -18,7 +25,11 @@ void exitLikeTheExitButton(QWidget& form) {
 }
 
 int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const platform::DisplayStartGuard guard(kProgramName);
+        app.emplace(argc, argv);
+    }
     // Made before the window, so a request during the start waits for the event loop.
     platform::TerminationRequests termination;
     return runDrill([&](QWidget& form) {
