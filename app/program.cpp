@@ -7,6 +7,7 @@
 
 #include "app/drill_setup.h"
 #include "platform/display_start.h"
+#include "platform/japanese_fonts.h"
 #include "platform/termination_requests.h"
 
 namespace sansu::app {
@@ -30,6 +31,7 @@ int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& bef
         const platform::DisplayStartGuard guard(kProgramName);
         app.emplace(argc, argv);
     }
+    platform::warnWhenJapaneseFontsMissing(kProgramName);
     // Made before the window, so a request during the start waits for the event loop.
     platform::TerminationRequests termination;
     return runDrill([&](QWidget& form) {

@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libxcb-xtest0-dev  # the benchmarks click through the X server
   xdotool            # tests act on the program's window from outside, as a person would
+  fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
 )
 packages+=("$@")
 

@@ -74,6 +74,39 @@ class TestRealProgram : public QObject {
         QCOMPARE(drill.process().exitCode(), 0);
         QVERIFY2(ms <= 300, qPrintable(QStringLiteral("ended %1 ms after the signal").arg(ms)));
     }
+
+    void missingJapaneseFontsAreNamed_data() {
+        QTest::addColumn<bool>("latinOnly");
+        QTest::newRow("Latin fonts only") << true;
+        QTest::newRow("the Japanese fonts installed") << false;
+    }
+    void missingJapaneseFontsAreNamed() {
+        QFETCH(bool, latinOnly);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (latinOnly) {
+            env.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(SANSU_LATIN_FONTS_CONF));
+        }
+        DrillProcess drill(drillBinary(), env);
+        QVERIFY(drill.start());
+        QVERIFY2(drill.waitForWindow(), "the drill must start all the same");
+        drill.sendSignal(SIGTERM);
+        QVERIFY(drill.process().waitForFinished(5000));
+        QCOMPARE(drill.process().exitCode(), 0);
+
+        QList<QByteArray> naming;
+        for (const QByteArray& line : drill.process().readAllStandardError().split('\n')) {
+            if (line.contains("fonts-ipafont")) {
+                naming.append(line);
+            }
+        }
+        QCOMPARE(naming.size(), latinOnly ? 1 : 0);
+        if (latinOnly) {
+            QVERIFY2(naming[0].startsWith("sansu-drill: no Japanese font is installed") &&
+                         naming[0].contains("fonts-ipafont-gothic") &&
+                         naming[0].contains("fonts-ipafont-mincho"),
+                     naming[0].constData());
+        }
+    }
 };
 
 QTEST_MAIN(TestRealProgram)
