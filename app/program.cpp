@@ -8,12 +8,18 @@
 #include "app/drill_setup.h"
 #include "platform/display_start.h"
 #include "platform/japanese_fonts.h"
+#include "platform/single_instance.h"
 #include "platform/termination_requests.h"
 
 namespace sansu::app {
 namespace {
 
 constexpr const char* kProgramName = "sansu-drill";
+
+void bringToFront(QWidget& form) {
+    form.raise();
+    form.activateWindow();
+}
 
 }  // namespace
 
@@ -31,12 +37,19 @@ int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& bef
         const platform::DisplayStartGuard guard(kProgramName);
         app.emplace(argc, argv);
     }
-    platform::warnWhenJapaneseFontsMissing(kProgramName);
-    // Made before the window, so a request during the start waits for the event loop.
+    // From here a request to end waits for the event loop, which answers it once the window
+    // is there.
     platform::TerminationRequests termination;
+    platform::SingleInstance instance(QString::fromLatin1(kProgramName));
+    if (instance.alreadyRunning()) {
+        return 0;  // that run came to the front; its board stays as it was
+    }
+    platform::warnWhenJapaneseFontsMissing(kProgramName);
     return runDrill([&](QWidget& form) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
+        QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,
+                         [&form] { bringToFront(form); });
         if (beforeShow) {
             beforeShow(form);
         }
