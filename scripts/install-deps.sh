@@ -11,6 +11,7 @@ packages=(
   libxcb-xtest0-dev  # the benchmarks click through the X server
   xdotool            # tests act on the program's window from outside, as a person would
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
+  libx11-dev libxrandr-dev      # the tests' helper that sets RandR monitors on one wide screen
 )
 packages+=("$@")
 
