@@ -1,8 +1,5 @@
-#include <QApplication>
-
-#include "app/drill_setup.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return sansu::app::runDrill();
+    return sansu::app::runProgram(argc, argv);
 }

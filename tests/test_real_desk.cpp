@@ -114,7 +114,17 @@ class TestRealDesk : public QObject {
         QVERIFY2(darkNear({mid.x(), panel.bottom()}, {0, 1}), "bottom border");
 
         // The bar for v centimetres ends on mark v: where its blue ends, the ruler's mark
-        // runs on below it, and half a centimetre further on there is no mark.
+        // runs on below it, and half a centimetre further on there is no mark. Scaled, a
+        // mark is drawn smoothly over two device pixels, so ink is anything well darker
+        // than the ruler's light blue.
+        const auto inkNear = [&shot](QPoint p) {
+            for (int d = -1; d <= 1; ++d) {
+                if (qGray(shot.image.pixelColor(p + QPoint(d, 0)).rgb()) < 190) {
+                    return true;
+                }
+            }
+            return false;
+        };
         const auto& s = run_->state();
         const int centimetres = s.direction == 1 ? s.operandA : s.expectedAnswer;
         const QRect bar =
@@ -131,9 +141,8 @@ class TestRealDesk : public QObject {
             qPrintable(
                 QStringLiteral("bar %1 px for %2 cm").arg(end + 1 - bar.left()).arg(centimetres)));
         const int below = bar.bottom() + static_cast<int>(std::ceil(2 * shot.ratio)) + 1;
-        QVERIFY2(darkNear({end, below}, {1, 0}), "no mark under the bar's end");
-        QVERIFY2(!darkNear({end + static_cast<int>(cm / 2), below}, {1, 0}),
-                 "a mark half a centimetre on");
+        QVERIFY2(inkNear({end, below}), "no mark under the bar's end");
+        QVERIFY2(!inkNear({end + static_cast<int>(cm / 2), below}), "a mark half a centimetre on");
     }
 
   private:

@@ -1,0 +1,59 @@
+#include "app/program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWidget>
+#include <optional>
+
+#include "app/drill_setup.h"
+#include "platform/display_start.h"
+#include "platform/japanese_fonts.h"
+#include "platform/single_instance.h"
+#include "platform/termination_requests.h"
+
+namespace sansu::app {
+namespace {
+
+constexpr const char* kProgramName = "sansu-drill";
+
+void bringToFront(QWidget& form) {
+    form.raise();
+    form.activateWindow();
+}
+
+}  // namespace
+
+void exitLikeTheExitButton(QWidget& form) {
+    // The button, not the handler behind it: whatever the exit button does stays the one
+    // way out, and its object name is the design's.
+    if (auto* exitButton = form.findChild<QAbstractButton*>(QStringLiteral("Command2"))) {
+        exitButton->click();
+    }
+}
+
+int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
+    std::optional<QApplication> app;
+    {
+        const platform::DisplayStartGuard guard(kProgramName);
+        app.emplace(argc, argv);
+    }
+    // From here a request to end waits for the event loop, which answers it once the window
+    // is there.
+    platform::TerminationRequests termination;
+    platform::SingleInstance instance(QString::fromLatin1(kProgramName));
+    if (instance.alreadyRunning()) {
+        return 0;  // that run came to the front; its board stays as it was
+    }
+    platform::warnWhenJapaneseFontsMissing(kProgramName);
+    return runDrill([&](QWidget& form) {
+        QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
+                         [&form] { exitLikeTheExitButton(form); });
+        QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,
+                         [&form] { bringToFront(form); });
+        if (beforeShow) {
+            beforeShow(form);
+        }
+    });
+}
+
+}  // namespace sansu::app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace sansu::app {
+
+// The program as main() runs it: the application, the requests from the desk around the
+// drill answered, then the drill (see runDrill; `beforeShow` sees the loaded window).
+int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow = {});
+
+// Clicks the window's exit button (design name "Command2"), so the program ends exactly
+// the way a child ends it, from wherever the drill is waiting.
+void exitLikeTheExitButton(QWidget& form);
+
+}  // namespace sansu::app

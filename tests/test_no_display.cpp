@@ -1,0 +1,116 @@
+// Started without a usable display, the program says so in one line and ends with status 1:
+// no abort, no core file, none of Qt's own complaints. A start that works keeps Qt's
+// warnings.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A display number no X server holds: Xvfb and Xorg keep a lock file while they run.
+QString deadDisplay() {
+    for (int n = 97; n > 10; --n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+            return QStringLiteral(":%1").arg(n);
+        }
+    }
+    return {};
+}
+
+QProcessEnvironment desklessEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    return env;
+}
+
+}  // namespace
+
+class TestNoDisplay : public QObject {
+    Q_OBJECT
+  private slots:
+    void oneLineAndStatusOne_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("saysMissing");
+        const QString dead = deadDisplay();
+        QVERIFY(!dead.isEmpty());
+        QTest::newRow("DISPLAY unset") << ""
+                                       << ""
+                                       << "DISPLAY is not set";
+        QTest::newRow("DISPLAY unset, xcb asked for") << ""
+                                                      << "xcb"
+                                                      << "DISPLAY is not set";
+        QTest::newRow("no server at DISPLAY") << dead << ""
+                                              << "DISPLAY=" + dead;
+        QTest::newRow("no server at DISPLAY, xcb asked for") << dead << "xcb"
+                                                             << "DISPLAY=" + dead;
+    }
+    void oneLineAndStatusOne() {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QFETCH(QString, saysMissing);
+        QProcessEnvironment env = desklessEnvironment();
+        if (!display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), display);
+        }
+        if (!platform.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        }
+        // An abort would leave a core file here (or reach the system's core handler, which
+        // the exit status shows).
+        QTemporaryDir workDir;
+        QVERIFY(workDir.isValid());
+        QProcess drill;
+        drill.setProcessEnvironment(env);
+        drill.setWorkingDirectory(workDir.path());
+        drill.setChildProcessModifier([] {
+            rlimit core{};
+            ::getrlimit(RLIMIT_CORE, &core);
+            core.rlim_cur = core.rlim_max;
+            ::setrlimit(RLIMIT_CORE, &core);
+        });
+        drill.start(QStringLiteral(SANSU_DRILL_BINARY), {});
+        QVERIFY(drill.waitForFinished(10000));
+
+        QCOMPARE(drill.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(drill.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(drill.readAllStandardError());
+        QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1, qPrintable(err));
+        QVERIFY2(err.startsWith(QLatin1String("sansu-drill: no graphical display found (")),
+                 qPrintable(err));
+        QVERIFY2(err.contains(saysMissing), qPrintable(err));
+        QVERIFY2(err.contains(QLatin1String("desktop session")), qPrintable(err));
+        QCOMPARE(drill.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void warningsOfAStartThatWorksStillShow() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Qt warns about this while the application is made, where the guard holds it.
+        env.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QStringLiteral("Bogus"));
+        QProcess drill;
+        drill.setProcessEnvironment(env);
+        drill.start(QStringLiteral(SANSU_DRILL_BINARY), {});
+        QVERIFY(drill.waitForStarted());
+        QByteArray err;
+        const QByteArray warning = "Unknown scale factor rounding policy: Bogus";
+        QTRY_VERIFY_WITH_TIMEOUT((err += drill.readAllStandardError()).contains(warning), 10000);
+        QCOMPARE(drill.state(), QProcess::Running);
+        drill.kill();
+        drill.waitForFinished();
+        err += drill.readAllStandardError();
+        QCOMPARE(err.count(warning), 1);
+    }
+};
+
+QTEST_MAIN(TestNoDisplay)
+#include "test_no_display.moc"
