@@ -27,7 +27,7 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
     return window::DesignScale(window::designScale(monitor.size(), fit));
 }
 
-int runDrill(const std::function<void(QWidget&)>& beforeShow) {
+int runDrill(const BeforeShow& beforeShow) {
     configureApplication();
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
     const window::DesignScale scale = designScaleFor(monitor, QCoreApplication::arguments());
@@ -36,7 +36,7 @@ int runDrill(const std::function<void(QWidget&)>& beforeShow) {
     drill::RunController run(form, platform);
     run.Load(monitor);
     if (beforeShow) {
-        beforeShow(form);
+        beforeShow(form, run);
     }
     form.showFullScreenOnItsMonitor();
     return QApplication::exec();

@@ -9,7 +9,14 @@
 
 class QWidget;
 
+namespace sansu::drill {
+class RunController;
+}
+
 namespace sansu::app {
+
+// Sees the loaded window and its drill before the window is shown.
+using BeforeShow = std::function<void(QWidget& form, drill::RunController& run)>;
 
 // The option that draws the whole design as large as the monitor holds.
 inline constexpr const char* kFitOption = "--fit";
@@ -24,7 +31,7 @@ QString applicationTitle();
 void configureApplication();
 
 // Configures the application, makes the window and the drill, runs the load event, shows
-// the window and runs the event loop. `beforeShow` sees the loaded window first.
-int runDrill(const std::function<void(QWidget&)>& beforeShow = {});
+// the window and runs the event loop.
+int runDrill(const BeforeShow& beforeShow = {});
 
 }  // namespace sansu::app

@@ -31,7 +31,7 @@ void exitLikeTheExitButton(QWidget& form) {
     }
 }
 
-int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
+int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
     std::optional<QApplication> app;
     {
         const platform::DisplayStartGuard guard(kProgramName);
@@ -45,13 +45,13 @@ int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& bef
         return 0;  // that run came to the front; its board stays as it was
     }
     platform::warnWhenJapaneseFontsMissing(kProgramName);
-    return runDrill([&](QWidget& form) {
+    return runDrill([&](QWidget& form, drill::RunController& run) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,
                          [&form] { bringToFront(form); });
         if (beforeShow) {
-            beforeShow(form);
+            beforeShow(form, run);
         }
     });
 }

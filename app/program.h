@@ -2,13 +2,15 @@
 
 #include <functional>
 
+#include "app/drill_setup.h"
+
 class QWidget;
 
 namespace sansu::app {
 
 // The program as main() runs it: the application, the requests from the desk around the
 // drill answered, then the drill (see runDrill; `beforeShow` sees the loaded window).
-int runProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& beforeShow = {});
+int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow = {});
 
 // Clicks the window's exit button (design name "Command2"), so the program ends exactly
 // the way a child ends it, from wherever the drill is waiting.

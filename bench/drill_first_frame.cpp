@@ -4,6 +4,6 @@
 #include "app/program.h"
 
 int main(int argc, char* argv[]) {
-    return sansu::app::runProgram(argc, argv,
-                                  [](QWidget& window) { sansu::app::exitAtFirstFrame(window); });
+    return sansu::app::runProgram(
+        argc, argv, [](QWidget& window, auto& /*run*/) { sansu::app::exitAtFirstFrame(window); });
 }
