@@ -12,6 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$src/packaging/$id.desktop"
+grep -qx 'Exec=sansu-drill --fit' "$src/packaging/$id.desktop" || fail "desktop action for --fit"
 metainfo=$build/packaging/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "project_license"
@@ -61,7 +62,7 @@ deb=$(ls "$scratch"/sansu-drill_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
 [ "$contents" = "$(sort <<<"$expected")" ] || fail "package contents differ:"$'\n'"$contents"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 \
               fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
