@@ -175,6 +175,7 @@ class TestRealProgram : public QObject {
         }
 
         DrillProcess first(drillBinary(), env);
+        first.process().setWorkingDirectory(home.path());
         QVERIFY(first.start());
         QVERIFY(first.waitForWindow());
         const QRect strip = first.onScreen(QStringLiteral("Label2"));
@@ -199,6 +200,7 @@ class TestRealProgram : public QObject {
                 .trimmed() != windowId);
 
         DrillProcess second(drillBinary(), env);
+        second.process().setWorkingDirectory(home.path());
         QElapsedTimer sinceStart;
         sinceStart.start();
         QVERIFY(second.start());
