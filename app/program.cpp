@@ -26,9 +26,14 @@ void bringToFront(QWidget& form) {
 void exitLikeTheExitButton(QWidget& form) {
     // The button, not the handler behind it: whatever the exit button does stays the one
     // way out, and its object name is the design's.
-    if (auto* exitButton = form.findChild<QAbstractButton*>(QStringLiteral("Command2"))) {
+    auto* exitButton = form.findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    if (exitButton != nullptr && exitButton->isEnabled()) {
         exitButton->click();
+        return;
     }
+    // Without a button to click the system's request still ends the program.
+    form.close();
+    QCoreApplication::exit(0);
 }
 
 int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {

@@ -51,7 +51,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
             {type, context.file, context.line, context.function, context.category, text});
         return;
     }
-    // The only fatal message while the application is made is the platform's failure.
+    // Fatal while the application is made: the GUI platform failed to start. Whether for
+    // want of a display, the desk's own implementation tells from what Qt said.
     std::vector<StartMessage> said;
     for (const HeldMessage& m : held.messages) {
         said.push_back({m.category, m.text});

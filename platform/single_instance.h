@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace sansu::platform {
 
@@ -33,7 +33,7 @@ class SingleInstance final : public QObject {
     void answerPings();
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    QSocketNotifier* listener_ = nullptr;
 };
 
 }  // namespace sansu::platform

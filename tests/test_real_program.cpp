@@ -1,5 +1,6 @@
 // The program's own binary on a real X display, met from outside the way a desk meets it:
-// the system asks it to end, clicks come through the X server.
+// the system asks it to end, the Japanese fonts are missing, it is started twice. Clicks
+// come through the X server.
 #include <unistd.h>
 
 #include <QDir>
@@ -61,7 +62,8 @@ QSet<QByteArray> socketsOf(qint64 pid) {
     return inodes;
 }
 
-// The inode column of one of /proc/net's socket tables, and the name column where it has one.
+// One of /proc/net's socket tables: inode to last column, which for local sockets is the
+// bound name.
 QMultiHash<QByteArray, QByteArray> socketTable(const char* table, int inodeColumn) {
     QMultiHash<QByteArray, QByteArray> rows;
     QFile file(QStringLiteral("/proc/net/%1").arg(QLatin1String(table)));
@@ -175,6 +177,7 @@ class TestRealProgram : public QObject {
         }
 
         DrillProcess first(drillBinary(), env);
+        first.process().setWorkingDirectory(home.path());
         QVERIFY(first.start());
         QVERIFY(first.waitForWindow());
         const QRect strip = first.onScreen(QStringLiteral("Label2"));
@@ -199,6 +202,7 @@ class TestRealProgram : public QObject {
                 .trimmed() != windowId);
 
         DrillProcess second(drillBinary(), env);
+        second.process().setWorkingDirectory(home.path());
         QElapsedTimer sinceStart;
         sinceStart.start();
         QVERIFY(second.start());

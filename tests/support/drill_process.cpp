@@ -49,9 +49,9 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
     return tool.readAllStandardOutput();
 }
 
-DrillProcess::DrillProcess(QString binary, QProcessEnvironment environment)
+DrillProcess::DrillProcess(QString binary, const QProcessEnvironment& environment)
     : binary_(std::move(binary)) {
-    process_.setProcessEnvironment(std::move(environment));
+    process_.setProcessEnvironment(environment);
 }
 
 DrillProcess::~DrillProcess() {

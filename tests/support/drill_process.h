@@ -18,8 +18,8 @@ namespace sansu::test {
 // on from outside, through the X server, as a person would.
 class DrillProcess {
   public:
-    explicit DrillProcess(
-        QString binary, QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+    explicit DrillProcess(QString binary, const QProcessEnvironment& environment =
+                                              QProcessEnvironment::systemEnvironment());
     ~DrillProcess();
     DrillProcess(const DrillProcess&) = delete;
     DrillProcess& operator=(const DrillProcess&) = delete;

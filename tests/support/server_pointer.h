@@ -5,7 +5,7 @@
 #include <QSize>
 
 struct xcb_connection_t;
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for Display
 
 namespace sansu::test {
 
