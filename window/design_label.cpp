@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/roles.h"
+
 namespace sansu::window {
 
 DesignLabel::DesignLabel(QWidget* parent) : QLabel(parent) {
@@ -18,7 +20,7 @@ void DesignLabel::setCaption(const QString& caption) {
     caption_ = caption;
     // QLabel swallows a lone carriage return; the design breaks lines with it.
     QString shown = caption;
-    shown.replace(QChar(u'\r'), QChar(u'\n'));
+    shown.replace(kLineBreak, QChar(u'\n'));
     setText(shown);
 }
 
