@@ -12,6 +12,7 @@
 #include "support/controls.h"
 #include "support/illustration_pixels.h"
 #include "support/real_window.h"
+#include "support/server_pointer.h"
 
 using namespace sansu::test::controls;
 
@@ -53,8 +54,9 @@ class TestRealDesk : public QObject {
                 ? QStringList{QString(), QString::fromLatin1(sansu::app::kFitOption)}
                 : QStringList{};
         monitor_ = QGuiApplication::primaryScreen()->geometry();
-        form_ = std::make_unique<sansu::window::Form1>(
-            platform_, sansu::app::designScaleFor(monitor_, arguments));
+        const sansu::window::DesignScale scale = sansu::app::designScaleFor(monitor_, arguments);
+        scale_ = scale.factor();
+        form_ = std::make_unique<sansu::window::Form1>(platform_, scale);
         run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
         run_->Load(monitor_);
         form_->showFullScreenOnItsMonitor();
@@ -145,7 +147,22 @@ class TestRealDesk : public QObject {
         QVERIFY2(!inkNear({end + static_cast<int>(cm / 2), below}), "a mark half a centimetre on");
     }
 
+    // Over the exit button the server shows the hand, enlarged by whole pixels with its
+    // hot spot on the fingertip.
+    void handPointerIsEnlargedByWholePixels() {
+        sansu::test::ServerPointer pointer;
+        QVERIFY(pointer.usable());
+        const QRect exit = sansu::test::onScreen(exitButton(*form_));
+        const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QPointF centre = QPointF(exit.center() - monitor_.topLeft()) * ratio;
+        pointer.moveTo(centre.toPoint() + monitor_.topLeft());
+        const int times = std::max(1, int(std::lround(scale_ * ratio)));
+        QTRY_COMPARE(pointer.shownCursor().size, QSize(32, 32) * times);
+        QCOMPARE(pointer.shownCursor().hotSpot, QPoint(11, 11) * times);
+    }
+
   private:
+    double scale_ = 1.0;
     sansu::platform::VirtualPlatform platform_;
     QRect monitor_;
     std::unique_ptr<sansu::window::Form1> form_;

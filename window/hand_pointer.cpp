@@ -1,7 +1,6 @@
 #include "window/hand_pointer.h"
 
 #include <QPixmap>
-#include <cmath>
 
 #include "window/design_images.h"
 
@@ -10,10 +9,9 @@ namespace sansu::window {
 QCursor handPointer(DesignScale scale, double devicePixelRatio) {
     const QPixmap image =
         pixelArt(QStringLiteral(":/assets/hand_pointer.png"), scale, devicePixelRatio);
-    // The hot spot is the fingertip, the hand's pixel furthest up and to the left, given in
-    // the image's own pixels as the toolkit counts them.
-    const double times = scale.wholePixels(devicePixelRatio) / devicePixelRatio;
-    const int hotSpot = static_cast<int>(std::lround(11 * times));
+    // The hot spot is the fingertip, the hand's pixel furthest up and to the left. The X
+    // server takes it in the enlarged image's own pixels, whatever their ratio.
+    const int hotSpot = 11 * scale.wholePixels(devicePixelRatio);
     return QCursor(image, hotSpot, hotSpot);
 }
 
