@@ -161,6 +161,22 @@ class TestRealDesk : public QObject {
         QCOMPARE(pointer.shownCursor().hotSpot, QPoint(11, 11) * times);
     }
 
+    // A click through the server lands on the answer button it is aimed at, at any scale.
+    void clicksLandWhereTheyAreAimed() {
+        sansu::test::ServerPointer pointer;
+        QVERIFY(pointer.usable());
+        const auto& s = run_->state();
+        const std::int32_t before = s.questionCount;
+        QVERIFY(answerButton(*form_, 1)->isVisible() && answerButton(*form_, 1)->isEnabled());
+        const QRect button = sansu::test::onScreen(answerButton(*form_, 1));
+        const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QPointF centre = QPointF(button.center() - monitor_.topLeft()) * ratio;
+        pointer.moveTo(centre.toPoint() + monitor_.topLeft());
+        pointer.click(1, 0);
+        QTRY_COMPARE(s.questionCount, before + 1);
+        QCOMPARE(s.clickedAnswer, 1);
+    }
+
   private:
     double scale_ = 1.0;
     sansu::platform::VirtualPlatform platform_;
