@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -110,7 +111,7 @@ class TestRealBold : public QObject {
         QFETCH(double, scale);
         const double designed = inkPerEm(which, 1.0);
         const double scaled = inkPerEm(which, scale);
-        QVERIFY2(designed > 0.05, qPrintable(QStringLiteral("no ink: %1").arg(designed)));
+        QVERIFY2(designed > 0.05, "the caption as designed was not shown, or drew no ink");
         QVERIFY2(std::abs(scaled / designed - 1) <= 0.05,
                  qPrintable(QStringLiteral("ink %1 as designed, %2 at %3 (%4%)")
                                 .arg(designed, 0, 'f', 4)
