@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "window/heavy_text.h"
+
 namespace sansu::window {
 
 DesignButton::DesignButton(QWidget* parent) : QPushButton(parent) {
@@ -41,8 +43,13 @@ void DesignButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     painter.setPen(
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(r.adjusted(2, 2, -2, -2).translated(shift), Qt::AlignCenter | Qt::TextWordWrap,
-                     text());
+    const QRect box = r.adjusted(2, 2, -2, -2).translated(shift);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (needsHeavyText(font())) {
+        drawHeavyText(painter, box, flags, text());
+    } else {
+        painter.drawText(box, flags, text());
+    }
 }
 
 }  // namespace sansu::window

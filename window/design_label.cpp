@@ -2,6 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "window/heavy_text.h"
 
 #include "window/roles.h"
 
@@ -52,12 +56,37 @@ void DesignLabel::setBorder(bool border) {
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (needsHeavyText(font())) {
+        paintHeavyCaption();
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (border_) {
         QPainter painter(this);
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void DesignLabel::paintHeavyCaption() {
+    // What QLabel draws for plain text, through the style: the same rect, flags and pen.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
+        (wordWrap() ? Qt::TextWordWrap : 0) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    const QRect box = contentsRect();
+    if (!isEnabled() && style()->styleHint(QStyle::SH_EtchDisabledText)) {
+        painter.setPen(option.palette.light().color());
+        drawHeavyText(painter, box.translated(1, 1), flags, text());
+    }
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), 0));
+    drawHeavyText(painter, box, flags, text());
 }
 
 void DesignLabel::mousePressEvent(QMouseEvent* event) {

@@ -37,6 +37,8 @@ class DesignLabel final : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void paintHeavyCaption();
+
     QString caption_;
     bool border_ = false;
     bool pressed_ = false;

@@ -1,0 +1,147 @@
+#include "window/heavy_text.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace sansu::window {
+namespace {
+
+// The engine emboldens below this many pixels (the font's own size, whatever the device).
+constexpr qreal kSynthesisLimit = 64;
+// A size where it still does. It emboldens the unscaled outline, so the result scales exactly.
+constexpr qreal kOutlineSize = 32;
+
+// The text as drawText sees it: a carriage return is a space, a line feed breaks the line.
+QString linesOf(const QString& text) {
+    QString lines = text;
+    for (QChar& c : lines) {
+        if (c == u'\r' || c == u'\t') {
+            c = u' ';
+        } else if (c == u'\n') {
+            c = QChar::LineSeparator;
+        }
+    }
+    return lines;
+}
+
+// The face of `large` at the small size, as the font makes it there: bold made up if need be.
+// A copy of `large` resized would keep its engine's choice not to embolden.
+QRawFont smallFace(const QRawFont& large, const QFont& font) {
+    QFont small(font);
+    small.setFamilies({large.familyName()});
+    small.setPixelSize(static_cast<int>(kOutlineSize));
+    QRawFont face = QRawFont::fromFont(small);
+    if (face.familyName() != large.familyName() || face.styleName() != large.styleName()) {
+        // Another face's glyph numbers would be wrong; this one's regular outlines are not.
+        face = large;
+        face.setPixelSize(kOutlineSize);
+    }
+    return face;
+}
+
+// The glyphs of `run`, outlined at the small size and scaled to the run's.
+void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, QPainterPath& path) {
+    const QRawFont large = run.rawFont();
+    const QRawFont small = smallFace(large, font);
+    const qreal factor = large.pixelSize() / kOutlineSize;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QPointF at = origin + positions.at(i);
+        path.addPath(
+            QTransform(factor, 0, 0, factor, at.x(), at.y()).map(small.pathForGlyph(glyphs.at(i))));
+    }
+}
+
+}  // namespace
+
+bool needsHeavyText(const QFont& font) {
+    if (font.weight() < QFont::Bold) {
+        return false;
+    }
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (pixels < kSynthesisLimit || font.underline() || font.overline() || font.strikeOut()) {
+        return false;
+    }
+    const QFontInfo face(font);
+    return !QFontDatabase::bold(face.family(), face.styleName());
+}
+
+void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    if (text.isEmpty() || painter.pen().style() == Qt::NoPen) {
+        return;
+    }
+    const Qt::LayoutDirection direction = (flags & Qt::TextForceLeftToRight) != 0 ? Qt::LeftToRight
+                                          : (flags & Qt::TextForceRightToLeft) != 0
+                                              ? Qt::RightToLeft
+                                              : painter.layoutDirection();
+    const Qt::Alignment align = QStyle::visualAlignment(direction, Qt::Alignment(flags));
+
+    QTextLayout layout(linesOf(text), painter.font(), painter.device());
+    QTextOption option;
+    option.setTextDirection(direction);
+    if ((flags & Qt::TextWrapAnywhere) != 0) {
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    }
+    layout.setTextOption(option);
+
+    // Lines on whole pixels, one leading apart, until the rect is full, as drawText places them.
+    const bool wrap = (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere)) != 0;
+    const qreal lineWidth = wrap ? std::max<qreal>(0, rect.width()) : 0x01000000;
+    const qreal leading = QFontMetricsF(painter.font()).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+        if ((flags & Qt::TextDontClip) == 0 && height >= rect.height()) {
+            break;
+        }
+    }
+    layout.endLayout();
+
+    const auto across = [&align, &rect](qreal extent) {
+        return (align & Qt::AlignRight) != 0     ? rect.width() - extent
+               : (align & Qt::AlignHCenter) != 0 ? (rect.width() - extent) / 2
+                                                 : 0.0;
+    };
+    const qreal down = (align & Qt::AlignBottom) != 0    ? rect.height() - height
+                       : (align & Qt::AlignVCenter) != 0 ? (rect.height() - height) / 2
+                                                         : 0.0;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QPointF origin(rect.x() + across(line.horizontalAdvance()), rect.y() + down);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            addOutlines(run, painter.font(), origin, path);
+        }
+    }
+
+    painter.save();
+    const QRectF bounds(rect.x() + across(width), rect.y() + down, width, height);
+    if ((flags & Qt::TextDontClip) == 0 && !rect.contains(bounds)) {
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    painter.setRenderHint(QPainter::Antialiasing,
+                          painter.testRenderHint(QPainter::TextAntialiasing) &&
+                              (painter.font().styleStrategy() & QFont::NoAntialias) == 0);
+    painter.fillPath(path, painter.pen().brush());
+    painter.restore();
+}
+
+}  // namespace sansu::window

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+namespace sansu::window {
+
+// Qt's FreeType engine makes a bold for a face that has none only below 64 pixels; from there
+// on such bold text comes out regular. The design's Japanese face has no bold, so its large
+// captions (the title, the exit button's X, drawn larger by a scale) would lose their weight.
+
+// True when `font` asks for a bold its face lacks, at a size the engine no longer makes one.
+[[nodiscard]] bool needsHeavyText(const QFont& font);
+
+// Draws `text` as QPainter::drawText(rect, flags, text) does, in the painter's font and pen:
+// the same lines and places for the alignments, word wrap, line breaks and direction flags.
+// The glyphs are the outlines the engine makes bold at a small size, scaled to the font's.
+void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+}  // namespace sansu::window
