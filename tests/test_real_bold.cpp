@@ -35,10 +35,16 @@ Caption caption(const Form1& form, const QString& which) {
         return {b, b->rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
                 b->palette().color(QPalette::ButtonText)};
     }
+    if (which == QLatin1String("answer button")) {
+        QWidget* b = answerButton(form, 0);
+        return {b, b->rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                b->palette().color(QPalette::ButtonText)};
+    }
     sansu::window::DesignLabel* l =
-        which == QLatin1String("title")      ? label(form, QStringLiteral("Label11(0)"))
-        : which == QLatin1String("subtitle") ? label(form, QStringLiteral("Label11(1)"))
-                                             : bondBox(form, 0);
+        which == QLatin1String("question strip") ? questionStrip(form)
+        : which == QLatin1String("title")        ? label(form, QStringLiteral("Label11(0)"))
+        : which == QLatin1String("subtitle")     ? label(form, QStringLiteral("Label11(1)"))
+                                                 : bondBox(form, 0);
     return {l, l->contentsRect(), static_cast<int>(l->alignment()) | Qt::TextWordWrap,
             l->foreColour()};
 }
@@ -102,14 +108,19 @@ class TestRealBold : public QObject {
                 QTest::addRow("%s at %g", which, scale) << QString::fromLatin1(which) << scale;
             }
         }
+        // As designed, on the screen as it is: on a scaled desktop the small bold captions.
+        for (const char* which : {"question strip", "answer button"}) {
+            QTest::addRow("%s as designed", which) << QString::fromLatin1(which) << 1.0;
+        }
     }
 
-    // The ink at each scale is within 5% of the ink as designed; the regular face the engine
-    // falls back to at the large size has about a third less.
+    // The ink at each scale is within 5% of the ink as designed, drawn into an image of the
+    // design's own pixels; the regular face the engine falls back to at the large size has
+    // about a third less.
     void boldKeepsItsWeightWhenDrawnLarger() {
         QFETCH(QString, which);
         QFETCH(double, scale);
-        const double designed = inkPerEm(which, 1.0);
+        const double designed = renderedInkPerEm(which);
         const double scaled = inkPerEm(which, scale);
         QVERIFY2(designed > 0.05, "the caption as designed was not shown, or drew no ink");
         QVERIFY2(std::abs(scaled / designed - 1) <= 0.05,
@@ -128,6 +139,9 @@ class TestRealBold : public QObject {
             form = std::make_unique<Form1>(platform_, DesignScale(scale));
             form->setBondBox(sansu::window::BondBox::Whole, QStringLiteral("10"));
             form->showBondDiagram(true);
+            form->setQuestion(QStringLiteral("アメ が 5 コ あります。"));
+            form->setAnswerCaption(0, QStringLiteral("30"));
+            form->showAnswerButtons(true);
         }
         return *form;
     }
@@ -163,6 +177,18 @@ class TestRealBold : public QObject {
                                               .arg(screen->devicePixelRatio()));
         const double em = c.widget->font().pixelSize() * screen->devicePixelRatio();
         return inkOf(shot, c.fore) / (em * em);
+    }
+
+    // The same caption as designed, drawn into an image of one pixel per design pixel.
+    double renderedInkPerEm(const QString& which) {
+        Form1& form = formAt(1.0);
+        const Caption c = caption(form, which);
+        QImage image(c.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        c.widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QImage text = image.copy(c.box);
+        const double em = c.widget->font().pixelSize();
+        return inkOf(text, c.fore) / (em * em);
     }
 
     sansu::platform::VirtualPlatform platform_;

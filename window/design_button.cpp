@@ -45,7 +45,7 @@ void DesignButton::paintEvent(QPaintEvent* /*event*/) {
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QRect box = r.adjusted(2, 2, -2, -2).translated(shift);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    if (needsHeavyText(font())) {
+    if (needsHeavyText(font(), devicePixelRatioF())) {
         drawHeavyText(painter, box, flags, text());
     } else {
         painter.drawText(box, flags, text());

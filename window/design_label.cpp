@@ -56,7 +56,7 @@ void DesignLabel::setBorder(bool border) {
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
-    if (needsHeavyText(font())) {
+    if (needsHeavyText(font(), devicePixelRatioF())) {
         paintHeavyCaption();
     } else {
         QLabel::paintEvent(event);

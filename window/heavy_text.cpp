@@ -65,12 +65,14 @@ void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, QPaint
 
 }  // namespace
 
-bool needsHeavyText(const QFont& font) {
+bool needsHeavyText(const QFont& font, qreal devicePixelRatio) {
     if (font.weight() < QFont::Bold) {
         return false;
     }
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    if (pixels < kSynthesisLimit || font.underline() || font.overline() || font.strikeOut()) {
+    const bool tooLight = pixels >= kSynthesisLimit ||
+                          (devicePixelRatio > 1.0 && pixels * devicePixelRatio < kSynthesisLimit);
+    if (!tooLight || font.underline() || font.overline() || font.strikeOut()) {
         return false;
     }
     const QFontInfo face(font);

@@ -12,8 +12,10 @@ namespace sansu::window {
 // on such bold text comes out regular. The design's Japanese face has no bold, so its large
 // captions (the title, the exit button's X, drawn larger by a scale) would lose their weight.
 
-// True when `font` asks for a bold its face lacks, at a size the engine no longer makes one.
-[[nodiscard]] bool needsHeavyText(const QFont& font);
+// True when `font` asks for a bold its face lacks, where the engine would draw it too light:
+// from 64 pixels on, and on a scaled screen below 64 device pixels, where its cached glyphs
+// get the emboldening of their unscaled size.
+[[nodiscard]] bool needsHeavyText(const QFont& font, qreal devicePixelRatio);
 
 // Draws `text` as QPainter::drawText(rect, flags, text) does, in the painter's font and pen:
 // the same lines and places for the alignments, word wrap, line breaks and direction flags.
