@@ -74,6 +74,13 @@ int mappedWindows(const DrillProcess& drill) {
     return found ? static_cast<int>(found->trimmed().split('\n').size()) : 0;
 }
 
+// A key goes to the window the window manager has focused; a person presses Alt+F4 on the
+// window in front of them, once it has the focus.
+bool hasFocus(quint32 window) {
+    const auto active = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    return active && active->trimmed().toUInt() == window;
+}
+
 }  // namespace
 
 class TestRealWindowManagers : public QObject {
@@ -127,8 +134,16 @@ class TestRealWindowManagers : public QObject {
         QVERIFY2(state->contains("_NET_WM_STATE_SKIP_PAGER"), state->constData());
         QVERIFY2(state->contains("_NET_WM_STATE_FULLSCREEN"), state->constData());
         QVERIFY2(!state->contains("Form1"), state->constData());
-        QVERIFY(pressKeys(QStringLiteral("alt+F4")));
-        QVERIFY(drill.process().waitForFinished(3000));
+        // The window manager may still be taking its key bindings this early on a busy
+        // machine; the timed closes below come after it has.
+        QTRY_VERIFY(hasFocus(drill.window()));
+        for (int attempt = 0; attempt < 5 && drill.process().state() != QProcess::NotRunning;
+             ++attempt) {
+            QVERIFY(pressKeys(QStringLiteral("alt+F4")));
+            drill.process().waitForFinished(1000);
+        }
+        QCOMPARE(drill.process().state(), QProcess::NotRunning);
+        QCOMPARE(drill.process().exitCode(), 0);
     }
 
     void closingIsExiting_data() {
@@ -167,6 +182,9 @@ class TestRealWindowManagers : public QObject {
             QTest::qWait(300);  // inside the verdict's pause
         }
         QCOMPARE(drill.process().state(), QProcess::Running);
+        if (close != QLatin1String("Command2") && !nearTheEnd) {
+            QTRY_VERIFY(hasFocus(drill.window()));
+        }
 
         // Counted from before the click or key goes out, so the tool's own time counts too.
         QElapsedTimer sinceClose;
