@@ -139,12 +139,7 @@ class TestNumberSense : public QObject {
         }
         QVERIFY(!answerButton(*f.form, 3)->isVisible());
         f.form->ToggleHint();  // even with the hint out, nothing stands in the frame
-        for (const QWidget* picture : {picture(*f.form, sansu::window::Picture::MillimetreRuler),
-                                       picture(*f.form, sansu::window::Picture::CentimetreRuler),
-                                       picture(*f.form, sansu::window::Picture::Litre),
-                                       picture(*f.form, sansu::window::Picture::Kilometre),
-                                       picture(*f.form, sansu::window::Picture::Blank),
-                                       picture(*f.form, sansu::window::Picture::NeverShown)}) {
+        for (const QWidget* picture : pictures(*f.form)) {
             QVERIFY2(!inView(picture, illustrationFrame(*f.form)),
                      qPrintable(picture->objectName()));
         }

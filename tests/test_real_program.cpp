@@ -17,23 +17,12 @@
 #include "support/real_window.h"
 
 using sansu::test::DrillProcess;
+using sansu::test::withoutLeakScan;
 
 namespace {
 
 QString drillBinary() {
     return QStringLiteral(SANSU_DRILL_BINARY);
-}
-
-// For timing the end: under AddressSanitizer the leak scan at exit alone takes 200 ms or
-// more, which is the tool's time, not the program's.
-QProcessEnvironment withoutLeakScan() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#if defined(__SANITIZE_ADDRESS__)
-    QStringList options = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
-    options << QStringLiteral("detect_leaks=0");
-    env.insert(QStringLiteral("ASAN_OPTIONS"), options.join(u':'));
-#endif
-    return env;
 }
 
 // Every file and folder under `dirs`, hidden ones too.

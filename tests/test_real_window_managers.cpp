@@ -12,6 +12,7 @@
 
 using sansu::test::DrillProcess;
 using sansu::test::runTool;
+using sansu::test::withoutLeakScan;
 
 namespace {
 
@@ -47,17 +48,6 @@ std::optional<QRect> geometryOf(const QString& window) {
 QString drillBinary(bool nearTheEnd) {
     return nearTheEnd ? QStringLiteral(SANSU_DRILL_NEAR_THE_END_BINARY)
                       : QStringLiteral(SANSU_DRILL_BINARY);
-}
-
-// Under AddressSanitizer the leak scan at exit alone takes longer than the time allowed.
-QProcessEnvironment withoutLeakScan() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#if defined(__SANITIZE_ADDRESS__)
-    QStringList options = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
-    options << QStringLiteral("detect_leaks=0");
-    env.insert(QStringLiteral("ASAN_OPTIONS"), options.join(u':'));
-#endif
-    return env;
 }
 
 bool pressKeys(const QString& keys) {

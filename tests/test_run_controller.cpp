@@ -37,12 +37,7 @@ class TestRunController : public QObject {
             QVERIFY(!bondMark(form, i)->isVisible());
             QVERIFY(!formulaButton(form, i)->isVisible());
         }
-        for (auto* picture : {picture(form, sansu::window::Picture::MillimetreRuler),
-                              picture(form, sansu::window::Picture::CentimetreRuler),
-                              picture(form, sansu::window::Picture::Litre),
-                              picture(form, sansu::window::Picture::Kilometre),
-                              picture(form, sansu::window::Picture::Blank),
-                              picture(form, sansu::window::Picture::NeverShown)}) {
+        for (auto* picture : pictures(form)) {
             QVERIFY(!picture->isVisible());
             QCOMPARE(picture->pos(), QPoint(2000, 500));
         }

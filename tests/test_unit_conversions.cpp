@@ -24,12 +24,7 @@ constexpr int kKgG = 80;
 QStringList picturesInFrame(const sansu::window::Form1& form) {
     const QRect frame(QPoint(0, 0), illustrationFrame(form)->size());
     QStringList names;
-    for (auto* picture : {picture(form, sansu::window::Picture::MillimetreRuler),
-                          picture(form, sansu::window::Picture::CentimetreRuler),
-                          picture(form, sansu::window::Picture::Litre),
-                          picture(form, sansu::window::Picture::Kilometre),
-                          picture(form, sansu::window::Picture::Blank),
-                          picture(form, sansu::window::Picture::NeverShown)}) {
+    for (auto* picture : pictures(form)) {
         if (frame.intersects(picture->geometry())) {
             names << picture->objectName();
         }

@@ -58,7 +58,6 @@ class Form1 final : public QWidget {
 
     // The question strip.
     void setQuestion(const QString& text);
-    [[nodiscard]] const QString& question() const;
 
     // The hint line, its prompt above and the frame behind it.
     void setHint(const QString& text);
@@ -90,7 +89,6 @@ class Form1 final : public QWidget {
 
     // Progress cell k, 1 to kProgressCells.
     void markCell(int k, CellMark mark);
-    [[nodiscard]] CellMark cellMark(int k) const;
 
     // The bars laid over the rulers, in the ruler picture's design pixels; their height stays.
     void placeRulerBar(Ruler ruler, QPoint topLeft, int length);

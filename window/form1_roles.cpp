@@ -20,10 +20,6 @@ void Form1::setQuestion(const QString& text) {
     questionStrip_->setCaption(text);
 }
 
-const QString& Form1::question() const {
-    return questionStrip_->caption();
-}
-
 void Form1::setHint(const QString& text) {
     hintLine_->setCaption(text);
 }
@@ -107,10 +103,6 @@ void Form1::setUnitCaptions(const QString& caption) {
 
 void Form1::markCell(int k, CellMark mark) {
     cells_.at(k)->setBackColour(cellColour(mark));
-}
-
-CellMark Form1::cellMark(int k) const {
-    return cellMarkOf(cells_.at(k)->backColour());
 }
 
 DesignLabel* Form1::barFor(Ruler ruler) const {

@@ -129,6 +129,14 @@ window::DesignPanel* picture(const Form1& form, window::Picture picture) {
     return panel(form, window::designName(picture));
 }
 
+std::array<window::DesignPanel*, 6> pictures(const Form1& form) {
+    std::array<window::DesignPanel*, 6> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all.at(i) = picture(form, static_cast<window::Picture>(i));
+    }
+    return all;
+}
+
 window::DesignPanel* illustrationFrame(const Form1& form) {
     return panel(form, QStringLiteral("Picture4"));
 }

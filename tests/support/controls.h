@@ -50,6 +50,8 @@ using Labels = std::array<window::DesignLabel*, window::kChoices>;
 [[nodiscard]] Labels bondBoxes(const Form1& form);
 [[nodiscard]] Labels bondMarks(const Form1& form);
 
+// All six pictures of the illustration frame, in the order of window::Picture.
+[[nodiscard]] std::array<window::DesignPanel*, 6> pictures(const Form1& form);
 [[nodiscard]] window::DesignPanel* picture(const Form1& form, window::Picture picture);
 [[nodiscard]] window::DesignPanel* illustrationFrame(const Form1& form);
 [[nodiscard]] window::DesignPanel* questionPanel(const Form1& form);

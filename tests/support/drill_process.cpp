@@ -49,6 +49,16 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
     return tool.readAllStandardOutput();
 }
 
+QProcessEnvironment withoutLeakScan() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#if defined(__SANITIZE_ADDRESS__)
+    QStringList options = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
+    options << QStringLiteral("detect_leaks=0");
+    env.insert(QStringLiteral("ASAN_OPTIONS"), options.join(u':'));
+#endif
+    return env;
+}
+
 DrillProcess::DrillProcess(QString binary, const QProcessEnvironment& environment)
     : binary_(std::move(binary)) {
     process_.setProcessEnvironment(environment);

@@ -14,6 +14,10 @@ namespace sansu::test {
 [[nodiscard]] std::optional<QByteArray> runTool(const QString& program, const QStringList& args,
                                                 int timeoutMs = 5000);
 
+// This environment, for a child whose end is timed: under AddressSanitizer the leak scan at
+// exit alone takes 200 ms or more, which is the tool's time, not the program's.
+[[nodiscard]] QProcessEnvironment withoutLeakScan();
+
 // The program's own binary, started as a separate process on this test's display and acted
 // on from outside, through the X server, as a person would.
 class DrillProcess {
