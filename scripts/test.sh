@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layering and the formatting, builds, and runs every
-# test headless: once as is, once under AddressSanitizer and UndefinedBehaviorSanitizer;
+# test headless: once as is, once under AddressSanitizer and UndefinedBehaviorSanitizer
+# (but for the long real-time runs labelled "once", which the plain build runs alone);
 # clang-tidy runs while the sanitizer build compiles. Then the benchmarks once, briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,8 @@ build_suite() {
   cmake --build "$dir" -j "$jobs"
 }
 test_suite() {
-  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+  local dir=$1; shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
 }
 
 build_suite build-tests -DCMAKE_BUILD_TYPE=Debug
@@ -38,7 +40,7 @@ cat "$tidy_log"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  test_suite build-asan
+  test_suite build-asan --label-exclude once
 
 # A smoke run: the benchmarks must run and print; nothing is asserted about speed.
 SANSU_BENCH_QUICK=1 scripts/bench.sh
