@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/command_line.h"
 #include "drill/run_controller.h"
 #include "platform/qt_platform.h"
 #include "window/fonts.h"
@@ -35,6 +36,9 @@ int runDrill(const BeforeShow& beforeShow) {
     window::Form1 form(platform, scale);
     drill::RunController run(form, platform);
     run.Load(monitor);
+    if (const auto scan = readCommandLine(QCoreApplication::arguments()).scanPeriod) {
+        form.startFocusScan(*scan);
+    }
     if (beforeShow) {
         beforeShow(form, run);
     }

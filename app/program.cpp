@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 #include <optional>
 
+#include "app/command_line.h"
 #include "app/drill_setup.h"
 #include "platform/display_start.h"
 #include "platform/japanese_fonts.h"
@@ -37,6 +39,20 @@ void exitLikeTheExitButton(QWidget& form) {
 }
 
 int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
+    // Before the application: --help and a mistyped option answer without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine line = readCommandLine(arguments);
+    if (line.help) {
+        std::fputs(usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgramName, line.error.toLocal8Bit().constData());
+        return 2;
+    }
     std::optional<QApplication> app;
     {
         const platform::DisplayStartGuard guard(kProgramName);

@@ -74,6 +74,9 @@ void RunController::StartNextQuestion() {
     if (const CategoryEntry* category = categoryForCount(count)) {
         category->ask(*this);
         questionReady_ = !platform_.exitRequested();
+        if (questionReady_) {
+            form_.focusFirstChoice();
+        }
     } else if (count >= kFinalFirstCount && count <= kFinalLastCount) {
         ShowFinalResult(*this);
     }

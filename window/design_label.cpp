@@ -89,6 +89,12 @@ void DesignLabel::paintHeavyCaption() {
     drawHeavyText(painter, box, flags, text());
 }
 
+void DesignLabel::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
 void DesignLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);

@@ -27,6 +27,9 @@ class DesignLabel final : public QLabel {
     void setBorder(bool border);
     [[nodiscard]] bool hasBorder() const { return border_; }
 
+    // A click that is no mouse's, from the keyboard: reported like a release inside it.
+    void click();
+
   signals:
     void clicked();
 

@@ -20,6 +20,7 @@
 #include "window/fonts.h"
 #include "window/hand_over_disabled.h"
 #include "window/hand_pointer.h"
+#include "window/keyboard_focus.h"
 #include "window/load_geometry.h"
 
 namespace sansu::window {
@@ -79,6 +80,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     build();
     bindControls();
     connectClicks();
+    takeKeys();
     describeForAssistiveTools(*this);
     keepHandOverDisabledControls(*this);
 }
@@ -206,6 +208,27 @@ void Form1::connectClicks() {
         });
     }
     connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
+}
+
+void Form1::takeKeys() {
+    // The controls a child may click, in reading order; the exit button last.
+    std::vector<KeyboardFocus::Stop> stops{{startButton_, startButton_, false}};
+    for (DesignButton* button : formulaButtons_) {
+        stops.push_back({button, button, true});
+    }
+    for (int i = 0; i < kChoices; ++i) {
+        stops.push_back({answerButtons_.at(i), answerButtons_.at(i), true});
+    }
+    // The hint line is transparent: its ring traces the frame the child sees it in.
+    stops.push_back({hintLine_, controls_.value(QStringLiteral("Label8")), true});
+    stops.push_back({exitButton_, exitButton_, false});
+    keyboardFocus_ = new KeyboardFocus(*this, std::move(stops), scale_);
+}
+
+bool Form1::focusNextPrevChild(bool /*next*/) {
+    // The toolkit moves the focus on when the run hides or disables the focused control, and
+    // could land on the exit button. The focus waits there instead (KeyboardFocus).
+    return true;
 }
 
 void Form1::applyLoadGeometry(QRect monitor) {

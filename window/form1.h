@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <chrono>
 
 #include "window/design_scale.h"
 #include "window/roles.h"
@@ -21,6 +22,7 @@ namespace sansu::window {
 class DesignButton;
 class DesignLabel;
 class DesignPanel;
+class KeyboardFocus;
 
 // The drill's one window, made from the design table. Its controls are its own; the drill
 // reaches them only through the calls below, named for what each control is to a child.
@@ -101,6 +103,12 @@ class Form1 final : public QWidget {
     void movePictureAcross(Picture picture, int left);
     void showPicture(Picture picture, bool shown);
 
+    // The keyboard focus. A question is ready: the focus goes to its first formula button
+    // or, when it has no formula step or that is done, to its first answer button.
+    void focusFirstChoice();
+    // For one switch: from now on the focus moves on by itself every `period`.
+    void startFocusScan(std::chrono::milliseconds period);
+
   signals:
     void command1Clicked();
     void command2Clicked();
@@ -110,11 +118,13 @@ class Form1 final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void build();
     void bindControls();
     void connectClicks();
+    void takeKeys();
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
 
@@ -144,6 +154,7 @@ class Form1 final : public QWidget {
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
     QTimer* timer_ = nullptr;
+    KeyboardFocus* keyboardFocus_ = nullptr;
 };
 
 }  // namespace sansu::window

@@ -4,7 +4,9 @@
 #include "window/design_button.h"
 #include "window/design_label.h"
 #include "window/design_panel.h"
+#include "window/focus_scan.h"
 #include "window/form1.h"
+#include "window/keyboard_focus.h"
 
 namespace sansu::window {
 
@@ -140,6 +142,20 @@ void Form1::movePictureAcross(Picture picture, int left) {
 
 void Form1::showPicture(Picture picture, bool shown) {
     pictureFor(picture)->setVisible(shown);
+}
+
+void Form1::focusFirstChoice() {
+    for (DesignButton* button : formulaButtons_) {
+        if (button->isVisibleTo(this) && button->isEnabled()) {
+            keyboardFocus_->moveTo(button);
+            return;
+        }
+    }
+    keyboardFocus_->moveTo(answerButtons_.front());
+}
+
+void Form1::startFocusScan(std::chrono::milliseconds period) {
+    new FocusScan(*keyboardFocus_, period);
 }
 
 }  // namespace sansu::window

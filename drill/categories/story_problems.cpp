@@ -202,6 +202,7 @@ void ChooseFormula(RunController& run, std::int16_t index) {
     const auto& offsets = kOffsets.at(run.Draw(3) - 1);
     WriteAnswerCaptions(run, {e + offsets[0], e + offsets[1], e + offsets[2]});
     ShowAnswerButtons(run);
+    form.focusFirstChoice();
 }
 
 }  // namespace sansu::drill
