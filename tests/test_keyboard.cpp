@@ -3,15 +3,21 @@
 // order, Space and Enter press exactly as a click does, the focus waits while the run
 // holds its control and never moves to the exit button by itself, and Escape does nothing.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusFrame>
+#include <QPainter>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
-#include <functional>
+#include <chrono>
+#include <cmath>
 #include <memory>
 
+#include "platform/qt_platform.h"
 #include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/window_snapshot.h"
+#include "window/fonts.h"
 
 using namespace sansu::test::controls;
 
@@ -28,24 +34,60 @@ enum class Moment { StartScreen, NumberQuestion, FormulaStep, AnswerStep, Finish
 constexpr int kSubtractionStory = 40;
 constexpr int kRightFormula = 1;
 
-std::unique_ptr<DrillFixture> shownFixture() {
-    auto f = std::make_unique<DrillFixture>();
-    f->form->activateWindow();
-    if (!QTest::qWaitForWindowActive(f->form.get())) {
+void activate(Form1& form) {
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
         qFatal("the window never became active");
     }
+}
+
+std::unique_ptr<DrillFixture> shownFixture() {
+    auto f = std::make_unique<DrillFixture>();
+    activate(*f->form);
     return f;
 }
 
-void press(DrillFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(f.form->windowHandle(), key, modifiers);
+// The drill drawn at `factor` of its design, on virtual time, shown and active.
+struct ScaledDrill {
+    explicit ScaledDrill(double factor)
+        : form(std::make_unique<Form1>(platform, sansu::window::DesignScale(factor))),
+          run(std::make_unique<sansu::drill::RunController>(*form, platform)) {
+        run->Load(QRect(0, 0, static_cast<int>(std::lround(1920 * factor)),
+                        static_cast<int>(std::lround(1080 * factor))));
+        activate(*form);
+    }
+    sansu::drill::FormState& state() { return run->state(); }
+
+    VirtualPlatform platform;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<sansu::drill::RunController> run;
+};
+
+// The focus as the window system reports each move, while it lives.
+class FocusMoves final : public QObject {
+  public:
+    FocusMoves() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+            names << (now != nullptr ? now->objectName() : QStringLiteral("(nothing)"));
+            times << clock.elapsed();
+        });
+        clock.start();
+    }
+    QStringList names;
+    QList<qint64> times;  // ms since it was made
+    QElapsedTimer clock;
+};
+
+void press(const Form1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
 // "Tab S-Tab Backtab Down Up Left Right Space Return Enter Escape 5", one key a word.
-void pressAll(DrillFixture& f, const QString& keys) {
+void pressAll(const Form1& form, const QString& keys) {
     for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
         if (word == QLatin1String("S-Tab")) {
-            press(f, Qt::Key_Tab, Qt::ShiftModifier);
+            press(form, Qt::Key_Tab, Qt::ShiftModifier);
             continue;
         }
         static const QHash<QString, Qt::Key> kKeys{
@@ -59,18 +101,18 @@ void pressAll(DrillFixture& f, const QString& keys) {
         if (!kKeys.contains(word)) {
             qFatal("no key %s", qPrintable(word));
         }
-        press(f, kKeys.value(word));
+        press(form, kKeys.value(word));
     }
 }
 
 // The window's focus, whether or not it is the active window.
-QString focused(const DrillFixture& f) {
-    const QWidget* w = f.form->focusWidget();
+QString focused(const Form1& form) {
+    const QWidget* w = form.focusWidget();
     return w != nullptr ? w->objectName() : QStringLiteral("(nothing)");
 }
 
-const QFocusFrame* ring(const DrillFixture& f) {
-    return f.form->findChild<QFocusFrame*>();
+const QFocusFrame* ring(const Form1& form) {
+    return form.findChild<QFocusFrame*>();
 }
 
 // Scripts the story's draws: N = 6, M = 2 and the arrangement that puts the right formula
@@ -81,25 +123,26 @@ void scriptSubtractionStory(VirtualPlatform& platform) {
 }
 
 // Brings the run to `moment` by keys alone.
-void reach(DrillFixture& f, Moment moment) {
+template <typename Drill>
+void reach(Drill& f, Moment moment) {
     switch (moment) {
         case Moment::StartScreen:
             return;
         case Moment::NumberQuestion:
-            pressAll(f, QStringLiteral("Space"));
+            pressAll(*f.form, QStringLiteral("Space"));
             return;
         case Moment::FormulaStep:
             f.state().questionCount = kSubtractionStory;
             scriptSubtractionStory(f.platform);
-            pressAll(f, QStringLiteral("Space"));
+            pressAll(*f.form, QStringLiteral("Space"));
             return;
         case Moment::AnswerStep:
             reach(f, Moment::FormulaStep);
-            pressAll(f, QStringLiteral("Down Space"));
+            pressAll(*f.form, QStringLiteral("Down Space"));
             return;
         case Moment::Finished:
             f.state().questionCount = 99;
-            pressAll(f, QStringLiteral("Space Space"));
+            pressAll(*f.form, QStringLiteral("Space Space"));
             return;
     }
 }
@@ -111,6 +154,8 @@ Q_DECLARE_METATYPE(Moment)
 class TestKeyboard : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { sansu::window::installFontSubstitutions(); }
+
     void keysMoveTheFocusInReadingOrder_data() {
         QTest::addColumn<Moment>("moment");
         QTest::addColumn<QString>("keys");
@@ -153,8 +198,8 @@ class TestKeyboard : public QObject {
         QFETCH(QString, focus);
         auto f = shownFixture();
         reach(*f, moment);
-        pressAll(*f, keys);
-        QCOMPARE(focused(*f), focus);
+        pressAll(*f->form, keys);
+        QCOMPARE(focused(*f->form), focus);
     }
 
     // The same press by key in one run and by click in another, twin of it: both runs end
@@ -200,16 +245,16 @@ class TestKeyboard : public QObject {
         for (DrillFixture* f : {byKey.get(), byClick.get()}) {
             reach(*f, moment);
         }
-        pressAll(*byKey, steps);
-        QCOMPARE(focused(*byKey), control);
+        pressAll(*byKey->form, steps);
+        QCOMPARE(focused(*byKey->form), control);
         QCOMPARE(snapshot(*byKey->form, byKey->state()),
                  snapshot(*byClick->form, byClick->state()));
 
         if (during >= 0) {
-            byKey->platform.after(during, [&] { pressAll(*byKey, key); });
+            byKey->platform.after(during, [&] { pressAll(*byKey->form, key); });
             byClick->platform.after(during, [&] { byClick->click(control); });
         }
-        pressAll(*byKey, key);
+        pressAll(*byKey->form, key);
         byClick->click(control);
         QCOMPARE(snapshot(*byKey->form, byKey->state()),
                  snapshot(*byClick->form, byClick->state()));
@@ -224,20 +269,20 @@ class TestKeyboard : public QObject {
         QStringList seen;  // the focus and whether the ring shows, at given moments
         const auto look = [&](const char* when) {
             seen << QStringLiteral("%1: %2 ring=%3")
-                        .arg(QLatin1String(when), focused(*f))
-                        .arg(ring(*f)->isVisible());
+                        .arg(QLatin1String(when), focused(*f->form))
+                        .arg(ring(*f->form)->isVisible());
         };
         reach(*f, Moment::FormulaStep);
         look("formula step");
         f->platform.after(200, [&] { look("recheck"); });
-        pressAll(*f, QStringLiteral("Space"));  // the first formula is wrong
+        pressAll(*f->form, QStringLiteral("Space"));  // the first formula is wrong
         look("after the recheck");
         QCOMPARE(f->state().formulaMissed, 1);
         f->platform.after(1000, [&] { look("reveal"); });
-        pressAll(*f, QStringLiteral("Down Space"));
+        pressAll(*f->form, QStringLiteral("Down Space"));
         look("answer step");
         f->platform.after(500, [&] { look("verdict"); });
-        pressAll(*f, QStringLiteral("Space"));
+        pressAll(*f->form, QStringLiteral("Space"));
         look("next question");
         // One line a moment, so a failure shows where the focus went astray.
         QCOMPARE(seen.join(u'\n'), QStringList({
@@ -260,40 +305,45 @@ class TestKeyboard : public QObject {
         auto& form = *f->form;
         auto& s = f->state();
         QStringList exitFocused;
+        QStringList ringWhileSettingUp;  // a question half set up shows no ring
         f->platform.setEventHook([&] {
-            if (focused(*f) == QLatin1String("Command2")) {
-                exitFocused << QStringLiteral("question %1").arg(s.questionCount + 1);
+            const QString where = QStringLiteral("question %1").arg(s.questionCount + 1);
+            if (focused(*f->form) == QLatin1String("Command2")) {
+                exitFocused << where;
+            }
+            if (f->platform.insideReseed() && ring(*f->form)->isVisible()) {
+                ringWhileSettingUp << where + QStringLiteral(" on ") + focused(*f->form);
             }
         });
-        pressAll(*f, QStringLiteral("Space"));
+        pressAll(*f->form, QStringLiteral("Space"));
         int score = 0;
         int wrongFormulas = 0;
         for (int question = 1; question <= 100; ++question) {
             QCOMPARE(s.questionCount, question - 1);
             const bool story = formulaButton(form, 0)->isVisible();
-            QCOMPARE(focused(*f), story ? QStringLiteral("Command4(0)")
+            QCOMPARE(focused(*f->form), story ? QStringLiteral("Command4(0)")
                                       : QStringLiteral("Command3(0)"));
             if (story) {
                 // Down to each formula in turn until the right one takes it on.
                 const int correct = s.correctFormula;
                 for (int pick = 0; pick <= correct; ++pick) {
                     if (pick > 0) {
-                        pressAll(*f, QStringLiteral("Down"));
+                        pressAll(*f->form, QStringLiteral("Down"));
                     }
-                    pressAll(*f, QStringLiteral("Space"));
+                    pressAll(*f->form, QStringLiteral("Space"));
                 }
                 wrongFormulas += correct;
-                QCOMPARE(focused(*f), QStringLiteral("Command3(0)"));
+                QCOMPARE(focused(*f->form), QStringLiteral("Command3(0)"));
             }
             const int choice = question % 3;
             for (int i = 0; i < choice; ++i) {
-                pressAll(*f, QStringLiteral("Down"));
+                pressAll(*f->form, QStringLiteral("Down"));
             }
             const bool right =
                 answerButton(form, choice)->text() == QString::number(f->answerValue()) &&
                 !(story && s.formulaMissed != 0);
             score += right ? 1 : 0;
-            pressAll(*f, QStringLiteral("Return"));
+            pressAll(*f->form, QStringLiteral("Return"));
             QCOMPARE(f->colouredCells(), question);
             QCOMPARE(f->cellColour(question), right ? sansu::test::kRightCell
                                                     : sansu::test::kNotCountedCell);
@@ -302,6 +352,7 @@ class TestKeyboard : public QObject {
         QCOMPARE(f->platform.messages().size(), std::size_t{1});
         QVERIFY(wrongFormulas > 0);
         QCOMPARE(exitFocused, QStringList());
+        QCOMPARE(ringWhileSettingUp, QStringList());
     }
 
     void escapeChangesNothing_data() {
@@ -325,14 +376,14 @@ class TestKeyboard : public QObject {
         QString focusAfter;
         const auto escape = [&] {
             before = snapshot(*f->form, f->state());
-            focusBefore = focused(*f);
-            pressAll(*f, QStringLiteral("Escape Escape"));
+            focusBefore = focused(*f->form);
+            pressAll(*f->form, QStringLiteral("Escape Escape"));
             after = snapshot(*f->form, f->state());
-            focusAfter = focused(*f);
+            focusAfter = focused(*f->form);
         };
         if (during >= 0) {
             f->platform.after(during, escape);
-            pressAll(*f, QStringLiteral("Space"));
+            pressAll(*f->form, QStringLiteral("Space"));
         } else {
             escape();
         }
@@ -340,6 +391,132 @@ class TestKeyboard : public QObject {
         QCOMPARE(after, before);
         QCOMPARE(focusAfter, focusBefore);
         QCOMPARE(f->platform.exitRequests(), 0);
+    }
+
+    // A key shows the ring on the focused control, a band along the edges of the box it
+    // traces, as thick as the design is scaled; a click or a touch hides it again and leaves
+    // no trace.
+    void theRingShowsOnlyOnceAKeyIsPressed_data() {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<Moment>("moment");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("start button at 1x, a click hides it")
+            << 1.0 << Moment::StartScreen << "" << "Command1" << 3 << false;
+        QTest::newRow("exit button at 1x") << 1.0 << Moment::StartScreen << "Tab" << "Command2"
+                                           << 3 << false;
+        QTest::newRow("first answer at 2x, a touch hides it")
+            << 2.0 << Moment::NumberQuestion << "" << "Command3(0)" << 6 << true;
+        QTest::newRow("first formula at 0.75x")
+            << 0.75 << Moment::FormulaStep << "" << "Command4(0)" << 2 << false;
+        QTest::newRow("hint line: around the frame it shows in")
+            << 1.0 << Moment::NumberQuestion << "Up Up" << "Label8" << 3 << true;
+    }
+    void theRingShowsOnlyOnceAKeyIsPressed() {
+        QFETCH(double, factor);
+        QFETCH(Moment, moment);
+        QFETCH(QString, steps);
+        QFETCH(QString, box);
+        QFETCH(int, thickness);
+        QFETCH(bool, touch);
+        ScaledDrill d(factor);
+        Form1& form = *d.form;
+        const QImage untouched = form.grab().toImage();
+        reach(d, moment);
+        pressAll(form, steps);
+        const auto hide = [&] {
+            const QPoint onTheBand(2, 2);  // the band across the top takes no clicks
+            if (touch) {
+                static QPointingDevice* const screen = QTest::createTouchDevice();
+                QTest::touchEvent(form.windowHandle(), screen).press(0, onTheBand);
+                QTest::touchEvent(form.windowHandle(), screen).release(0, onTheBand);
+            } else {
+                QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, onTheBand);
+            }
+        };
+        hide();
+        const QImage plain = form.grab().toImage();
+        if (moment == Moment::StartScreen && steps.isEmpty()) {
+            QVERIFY2(untouched == plain, "a ring before any key");
+        }
+
+        pressAll(form, QStringLiteral("5"));  // a key that does nothing else
+        const QImage ringed = form.grab().toImage();
+        const QWidget* traced = form.control(box);
+        const QRect r(traced->mapTo(&form, QPoint(0, 0)), traced->size());
+        QImage expected = plain;
+        {
+            QPainter painter(&expected);
+            const QRect inner = r.adjusted(thickness, thickness, -thickness, -thickness);
+            painter.setClipRegion(QRegion(r) - QRegion(inner));
+            painter.fillRect(r, Qt::black);
+        }
+        QVERIFY2(expected != plain, "the band was black already");
+        QVERIFY(ringed == expected);
+
+        hide();
+        QVERIFY(form.grab().toImage() == plain);
+    }
+
+    void theScanStepsThroughTheChoices_data() {
+        QTest::addColumn<Moment>("moment");
+        QTest::addColumn<QString>("steps");  // the focus after each step; none: it rests
+        QTest::newRow("start screen: it rests on the start button") << Moment::StartScreen << "";
+        QTest::newRow("question: the answers, the hint line, round again")
+            << Moment::NumberQuestion << "Command3(1) Command3(2) Label3 Command3(0) Command3(1)";
+        QTest::newRow("formula step") << Moment::FormulaStep
+                                      << "Command4(1) Command4(2) Label3 Command4(0)";
+        QTest::newRow("answer step: past the disabled formulas")
+            << Moment::AnswerStep << "Command3(1) Command3(2) Label3 Command3(0)";
+        QTest::newRow("finished: it rests") << Moment::Finished << "";
+    }
+    void theScanStepsThroughTheChoices() {
+        QFETCH(Moment, moment);
+        QFETCH(QString, steps);
+        auto f = shownFixture();
+        reach(*f, moment);
+        const QString before = focused(*f->form);
+        const FocusMoves moves;
+        constexpr std::chrono::milliseconds kPeriod{20};
+        f->form->startFocusScan(kPeriod);
+        // Before any key: the child has to see where the focus is.
+        QCOMPARE(ring(*f->form)->isVisible(), moment != Moment::Finished);
+        const QStringList expected = steps.split(u' ', Qt::SkipEmptyParts);
+        if (expected.isEmpty()) {
+            QTest::qWait(static_cast<int>(10 * kPeriod.count()));
+            QCOMPARE(moves.names, QStringList());
+            QCOMPARE(focused(*f->form), before);
+            return;
+        }
+        QTRY_VERIFY(moves.names.size() >= expected.size());
+        QCOMPARE(moves.names.mid(0, expected.size()), expected);
+    }
+
+    // On real time: the scan holds still through a verdict, and the next question's first
+    // button keeps the focus a whole period before the scan moves on.
+    void theScanRestsWhileAVerdictShows() {
+        sansu::platform::QtPlatform platform(QStringLiteral("t"), sansu::window::messageFont());
+        Form1 form(platform);
+        sansu::drill::RunController run(form, platform);
+        run.Load(QRect(0, 0, 1920, 1080));
+        activate(form);
+        constexpr std::chrono::milliseconds kPeriod{200};
+        form.startFocusScan(kPeriod);
+        pressAll(form, QStringLiteral("Space"));
+        QCOMPARE(focused(form), QStringLiteral("Command3(0)"));
+
+        const FocusMoves moves;
+        pressAll(form, QStringLiteral("Space"));  // the verdict's pause runs inside
+        const qint64 verdictEnded = moves.clock.elapsed();
+        QCOMPARE(run.state().questionCount, 1);
+        QVERIFY2(verdictEnded > 1000, qPrintable(QString::number(verdictEnded)));
+        // Through the verdict on the pressed answer, then on the same first answer.
+        QCOMPARE(moves.names, QStringList());
+        QTRY_COMPARE(moves.names, QStringList{QStringLiteral("Command3(1)")});
+        const qint64 held = moves.times.constFirst() - verdictEnded;
+        QVERIFY2(held >= kPeriod.count() * 9 / 10, qPrintable(QString::number(held)));
     }
 };
 
