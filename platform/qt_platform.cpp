@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
@@ -75,6 +76,18 @@ class WindowManagerClose final : public QObject {
     }
 };
 
+// Children press Escape by accident; the praise stays until OK (or Enter, or Space) closes it.
+class EscapeIgnored final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 }  // namespace
 
 void QtPlatform::showMessage(QWidget* parent, const QString& text) {
@@ -84,6 +97,8 @@ void QtPlatform::showMessage(QWidget* parent, const QString& text) {
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     WindowManagerClose close;
     box.installEventFilter(&close);
+    EscapeIgnored escape;
+    box.installEventFilter(&escape);
     box.exec();
     // Closing the box from the window manager closes the program, as closing its window does.
     if (close.happened && parent != nullptr) {

@@ -1,6 +1,6 @@
 // Started without a usable display, the program says so in one line and ends with status 1:
 // no abort, no core file, none of Qt's own complaints. A start that works keeps Qt's
-// warnings.
+// warnings. Its help and a mistyped option need no display.
 #include <sys/resource.h>
 
 #include <QDir>
@@ -90,6 +90,48 @@ class TestNoDisplay : public QObject {
         QCOMPARE(drill.readAllStandardOutput(), QByteArray());
         QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // --help and a mistyped option answer on the terminal, with no display to be had.
+    void optionsAnswerWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // what standard output holds, in part
+        QTest::addColumn<QString>("err");  // the one line on standard error, in part
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                                << "  --scan[=SECONDS]   for a child with one switch" << "";
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << "  --fit  " << "";
+        QTest::newRow("--scan=0") << QStringList{QStringLiteral("--scan=0")} << 2 << ""
+                                  << "sansu-drill: --scan=SECONDS takes a number of seconds";
+        QTest::newRow("--scan=soon") << QStringList{QStringLiteral("--fit"),
+                                                    QStringLiteral("--scan=soon")}
+                                     << 2 << "" << "such as --scan=1.5";
+    }
+    void optionsAnswerWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess drill;
+        drill.setProcessEnvironment(desklessEnvironment());
+        drill.start(QStringLiteral(SANSU_DRILL_BINARY), arguments);
+        QVERIFY(drill.waitForFinished(10000));
+        QCOMPARE(drill.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(drill.exitCode(), status);
+        const QString stdOut = QString::fromLocal8Bit(drill.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(drill.readAllStandardError());
+        if (out.isEmpty()) {
+            QCOMPARE(stdOut, QString());
+        } else {
+            QVERIFY2(stdOut.startsWith(QLatin1String("Usage: sansu-drill [--fit] [--scan[=SECONDS]]\n")),
+                     qPrintable(stdOut));
+            QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        }
+        if (err.isEmpty()) {
+            QCOMPARE(stdErr, QString());
+        } else {
+            QVERIFY2(stdErr.count(u'\n') == 1 && stdErr.contains(err), qPrintable(stdErr));
+        }
     }
 
     void warningsOfAStartThatWorksStillShow() {

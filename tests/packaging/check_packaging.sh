@@ -13,6 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$src/packaging/$id.desktop"
 grep -qx 'Exec=sansu-drill --fit' "$src/packaging/$id.desktop" || fail "desktop action for --fit"
+grep -qx 'Exec=sansu-drill --scan' "$src/packaging/$id.desktop" || fail "desktop action for --scan"
+grep -qx 'Name=Sansu Drill, one switch' "$src/packaging/$id.desktop" || fail "one switch's name"
 metainfo=$build/packaging/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "project_license"

@@ -71,8 +71,8 @@ DrillProcess::~DrillProcess() {
     }
 }
 
-bool DrillProcess::start() {
-    process_.start(binary_, {});
+bool DrillProcess::start(const QStringList& arguments) {
+    process_.start(binary_, arguments);
     return process_.waitForStarted();
 }
 

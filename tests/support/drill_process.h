@@ -28,7 +28,7 @@ class DrillProcess {
     DrillProcess(const DrillProcess&) = delete;
     DrillProcess& operator=(const DrillProcess&) = delete;
 
-    [[nodiscard]] bool start();
+    [[nodiscard]] bool start(const QStringList& arguments = {});
     // Waits until its window is mapped and painted; false when it never is.
     [[nodiscard]] bool waitForWindow(int timeoutMs = 5000);
     // Its window's X id and place on the screen, once waitForWindow succeeded.
