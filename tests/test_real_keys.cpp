@@ -79,6 +79,16 @@ class Screen {
         return true;
     }
 
+    // The control the ring is on, or nothing.
+    [[nodiscard]] QString ringedStop() const {
+        for (const QString& name : stops()) {
+            if (ringOn(name)) {
+                return name;
+            }
+        }
+        return {};
+    }
+
     // Waits until the ring is on `name` and stays there `holdMs`: the run has settled.
     [[nodiscard]] bool waitForRing(const QString& name, int timeoutMs, int holdMs = 0) const {
         QElapsedTimer since;
@@ -224,22 +234,39 @@ class TestRealKeys : public QObject {
         const Screen screen(drill);
         // Before the first question the ring rests on the start button, with no key pressed.
         QVERIFY(screen.waitForRing(QStringLiteral("Command1"), 3000, 1000));
-
         QElapsedTimer run;
         run.start();
+        QVERIFY(key(QStringLiteral("space")));
+
+        // Left alone, the ring walks the answers and the hint line and round again, past the
+        // exit button.
+        QStringList walk;
+        QElapsedTimer watching;
+        watching.start();
+        while (walk.size() < 6 && watching.elapsed() < 5000) {
+            const QString at = screen.ringedStop();
+            if (!at.isEmpty() && (walk.isEmpty() || walk.constLast() != at)) {
+                walk << at;
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(walk, (QStringList{answer(0), answer(1), answer(2), QStringLiteral("Label8"),
+                                    answer(0), answer(1)}));
+
+        // Then the switch at random moments.
         std::mt19937 random(20261223);
         std::uniform_int_distribution<int> pause(30, 600);
-        QSet<QString> ringed;  // where the ring was seen once the run had started
+        QSet<QString> ringed;  // where the ring was seen between the presses
         int presses = 0;
         int marked = 0;
         while ((marked = screen.markedCells()) >= 0 && marked < 50 && run.elapsed() < 230000) {
             QVERIFY(key(QStringLiteral("space")));
             ++presses;
-            QTest::qWait(pause(random));
-            for (const QString& name : screen.stops()) {
-                if (screen.ringOn(name)) {
-                    ringed << name;
-                }
+            QElapsedTimer paused;
+            paused.start();
+            for (const int ms = pause(random); paused.elapsed() < ms;) {
+                ringed << screen.ringedStop();
+                QTest::qWait(20);
             }
         }
         QVERIFY2(marked >= 50, qPrintable(QStringLiteral("%1 questions in %2 s")
@@ -249,10 +276,8 @@ class TestRealKeys : public QObject {
         QCOMPARE(mappedWindows(drill), 1);
         QVERIFY2(!ringed.contains(QStringLiteral("Command2")), "the scan reached the exit button");
         QVERIFY2(!ringed.contains(QStringLiteral("Command1")), "the scan went back to the start");
-        for (const QString& name : {answer(0), answer(1), answer(2), formula(0), formula(1),
-                                    formula(2), QStringLiteral("Label8")}) {
-            QVERIFY2(ringed.contains(name), qPrintable(name + " never had the focus"));
-        }
+        // Only Space was pressed: the ring on a later formula means the scan took it there.
+        QVERIFY(ringed.contains(formula(1)) || ringed.contains(formula(2)));
         qInfo("%d questions on one switch in %lld s, %d presses", marked, run.elapsed() / 1000,
               presses);
 
