@@ -21,6 +21,7 @@
 #include "window/hand_over_disabled.h"
 #include "window/hand_pointer.h"
 #include "window/load_geometry.h"
+#include "window/touch_taps.h"
 
 namespace sansu::window {
 namespace {
@@ -206,6 +207,19 @@ void Form1::connectClicks() {
         });
     }
     connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
+
+    // A finger's tap is one click on these, through the same handlers and guards.
+    auto* taps = new TouchTaps(*this, scale_);
+    for (DesignButton* button : {startButton_, exitButton_}) {
+        taps->addButton(*button);
+    }
+    for (DesignButton* button : answerButtons_) {
+        taps->addButton(*button);
+    }
+    for (DesignButton* button : formulaButtons_) {
+        taps->addButton(*button);
+    }
+    taps->addLabel(*hintLine_);
 }
 
 void Form1::applyLoadGeometry(QRect monitor) {
