@@ -108,10 +108,6 @@ int answersGraded(const QStringList& handled) {
     return static_cast<int>(handled.filter(QStringLiteral("Command3(")).size());
 }
 
-int pressAndHoldMs() {
-    return QGuiApplication::styleHints()->mousePressAndHoldInterval();
-}
-
 }  // namespace
 
 class TestTouchTaps : public QObject {
@@ -126,78 +122,90 @@ class TestTouchTaps : public QObject {
         QTest::addColumn<QPoint>("offset");  // where it lands, from the control's centre
         QTest::addColumn<QPoint>("slide");
         QTest::addColumn<bool>("slideBack");
-        QTest::addColumn<int>("holdMs");  // -1: longer than a press and hold
+        QTest::addColumn<bool>("longPress");  // held longer than a press and hold
         QTest::addColumn<double>("scale");
         QTest::addColumn<QStringList>("handled");
 
         const QStringList nothing;
         const QPoint still;
-        QTest::newRow("start button") << kNotStarted << "" << "Command1" << still << still
-                                      << false << 0 << 1.0 << QStringList{"Command1"};
+        QTest::newRow("start button")
+            << kNotStarted << ""
+            << "Command1" << still << still << false << false << 1.0 << QStringList{"Command1"};
         QTest::newRow("start button, a palm on the background")
-            << kNotStarted << "background" << "Command1" << still << still << false << 0 << 1.0
-            << QStringList{"Command1"};
+            << kNotStarted << "background"
+            << "Command1" << still << still << false << false << 1.0 << QStringList{"Command1"};
         QTest::newRow("answer, a palm on the background")
-            << 0 << "background" << "Command3(1)" << still << still << false << 0 << 1.0
+            << 0 << "background"
+            << "Command3(1)" << still << still << false << false << 1.0
             << QStringList{"Command3(1)"};
-        QTest::newRow("answer, a palm on the board")
-            << 0 << "Label4(57)" << "Command3(2)" << still << still << false << 0 << 1.0
-            << QStringList{"Command3(2)"};
+        QTest::newRow("answer, a palm on the board") << 0 << "Label4(57)"
+                                                     << "Command3(2)" << still << still << false
+                                                     << false << 1.0 << QStringList{"Command3(2)"};
         QTest::newRow("answer, a finger resting on another answer")
-            << 0 << "Command3(2)" << "Command3(0)" << still << still << false << 0 << 1.0
+            << 0 << "Command3(2)"
+            << "Command3(0)" << still << still << false << false << 1.0
             << QStringList{"Command3(0)"};
         QTest::newRow("formula, a palm on the question")
-            << kAppliedAddition << "Label2" << "Command4(1)" << still << still << false << 0
-            << 1.0 << QStringList{"Command4(1)"};
+            << kAppliedAddition << "Label2"
+            << "Command4(1)" << still << still << false << false << 1.0
+            << QStringList{"Command4(1)"};
         QTest::newRow("hint line, a palm on the background")
-            << 0 << "background" << "Label3" << still << still << false << 0 << 1.0
-            << QStringList{"Label3"};
+            << 0 << "background"
+            << "Label3" << still << still << false << false << 1.0 << QStringList{"Label3"};
         QTest::newRow("exit button, a palm on the board")
-            << 0 << "Label4(3)" << "Command2" << still << still << false << 0 << 1.0
-            << QStringList{"Command2"};
+            << 0 << "Label4(3)"
+            << "Command2" << still << still << false << false << 1.0 << QStringList{"Command2"};
 
         // The answer buttons are 41 pixels high and 40 apart: 17 below the centre is near
         // the lower edge, and 10 more is on the next button.
         QTest::newRow("slides 10 px onto the answer below")
-            << 0 << "" << "Command3(0)" << QPoint(0, 17) << QPoint(0, 10) << false << 0 << 1.0
+            << 0 << ""
+            << "Command3(0)" << QPoint(0, 17) << QPoint(0, 10) << false << false << 1.0
             << QStringList{"Command3(0)"};
         QTest::newRow("slides 10 px onto the answer above")
-            << 0 << "" << "Command3(2)" << QPoint(0, -17) << QPoint(0, -10) << false << 0
-            << 1.0 << QStringList{"Command3(2)"};
+            << 0 << ""
+            << "Command3(2)" << QPoint(0, -17) << QPoint(0, -10) << false << false << 1.0
+            << QStringList{"Command3(2)"};
         QTest::newRow("slides 10 px onto the answer below, a palm on the background")
-            << 0 << "background" << "Command3(1)" << QPoint(0, 17) << QPoint(0, 10) << false
-            << 0 << 1.0 << QStringList{"Command3(1)"};
+            << 0 << "background"
+            << "Command3(1)" << QPoint(0, 17) << QPoint(0, 10) << false << false << 1.0
+            << QStringList{"Command3(1)"};
         QTest::newRow("drags 20 px onto the answer below")
-            << 0 << "" << "Command3(0)" << QPoint(0, 17) << QPoint(0, 20) << false << 0 << 1.0
-            << nothing;
-        QTest::newRow("drags 20 px along the answer") << 0 << "" << "Command3(0)" << still
-                                                      << QPoint(20, 0) << false << 0 << 1.0
-                                                      << nothing;
-        QTest::newRow("drags 30 px away and back") << 0 << "" << "Command3(0)" << still
-                                                   << QPoint(0, 30) << true << 0 << 1.0
-                                                   << nothing;
+            << 0 << ""
+            << "Command3(0)" << QPoint(0, 17) << QPoint(0, 20) << false << false << 1.0 << nothing;
+        QTest::newRow("drags 20 px along the answer")
+            << 0 << ""
+            << "Command3(0)" << still << QPoint(20, 0) << false << false << 1.0 << nothing;
+        QTest::newRow("drags 30 px away and back")
+            << 0 << ""
+            << "Command3(0)" << still << QPoint(0, 30) << true << false << 1.0 << nothing;
         QTest::newRow("slides 20 px along the answer, drawn twice as large")
-            << 0 << "" << "Command3(0)" << still << QPoint(20, 0) << false << 0 << 2.0
+            << 0 << ""
+            << "Command3(0)" << still << QPoint(20, 0) << false << false << 2.0
             << QStringList{"Command3(0)"};
         QTest::newRow("drags 30 px along the answer, drawn twice as large")
-            << 0 << "" << "Command3(0)" << still << QPoint(30, 0) << false << 0 << 2.0
-            << nothing;
+            << 0 << ""
+            << "Command3(0)" << still << QPoint(30, 0) << false << false << 2.0 << nothing;
 
-        QTest::newRow("long press on an answer") << 0 << "" << "Command3(1)" << still << still
-                                                 << false << -1 << 1.0
-                                                 << QStringList{"Command3(1)"};
+        QTest::newRow("long press on an answer") << 0 << ""
+                                                 << "Command3(1)" << still << still << false << true
+                                                 << 1.0 << QStringList{"Command3(1)"};
         QTest::newRow("long press on the hint line, a palm on the board")
-            << 0 << "Label4(90)" << "Label3" << still << still << false << -1 << 1.0
-            << QStringList{"Label3"};
+            << 0 << "Label4(90)"
+            << "Label3" << still << still << false << true << 1.0 << QStringList{"Label3"};
 
-        QTest::newRow("the disabled start button") << 0 << "" << "Command1" << still << still
-                                                   << false << 0 << 1.0 << nothing;
+        QTest::newRow("the disabled start button")
+            << 0 << ""
+            << "Command1" << still << still << false << false << 1.0 << nothing;
         QTest::newRow("the hint line before the first question")
-            << kNotStarted << "" << "Label3" << still << still << false << 0 << 1.0 << nothing;
-        QTest::newRow("a hidden formula button") << 0 << "" << "Command4(0)" << still << still
-                                                 << false << 0 << 1.0 << nothing;
-        QTest::newRow("the hint prompt") << 0 << "" << "Label9" << still << still << false
-                                         << 0 << 1.0 << nothing;
+            << kNotStarted << ""
+            << "Label3" << still << still << false << false << 1.0 << nothing;
+        QTest::newRow("a hidden formula button")
+            << 0 << ""
+            << "Command4(0)" << still << still << false << false << 1.0 << nothing;
+        QTest::newRow("the hint prompt")
+            << 0 << ""
+            << "Label9" << still << still << false << false << 1.0 << nothing;
     }
     void aFingerClicksWhereItLanded() {
         QFETCH(int, questionCount);
@@ -206,7 +214,7 @@ class TestTouchTaps : public QObject {
         QFETCH(QPoint, offset);
         QFETCH(QPoint, slide);
         QFETCH(bool, slideBack);
-        QFETCH(int, holdMs);
+        QFETCH(bool, longPress);
         QFETCH(double, scale);
         QFETCH(QStringList, handled);
 
@@ -231,8 +239,8 @@ class TestTouchTaps : public QObject {
                 fingers.slide(1, -slide).frame();
             }
         }
-        if (holdMs != 0) {
-            QTest::qWait(holdMs < 0 ? pressAndHoldMs() + 200 : holdMs);
+        if (longPress) {
+            QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
         }
         fingers.lift(1).frame();
         if (!palm.isEmpty()) {
@@ -253,11 +261,9 @@ class TestTouchTaps : public QObject {
         QTest::newRow("lifted in one frame") << "together" << 1;
         QTest::newRow("lifted one after the other") << "in turn" << 1;
         QTest::newRow("the second lifts during the verdict") << "during the verdict" << 1;
-        QTest::newRow("the second lands during the verdict") << "lands during the verdict"
-                                                             << 1;
+        QTest::newRow("the second lands during the verdict") << "lands during the verdict" << 1;
         // Not every finger is cancelled: one that lands on the new question answers it.
-        QTest::newRow("the second lands on the next question") << "lands on the next question"
-                                                               << 2;
+        QTest::newRow("the second lands on the next question") << "lands on the next question" << 2;
     }
     void twoFingersAnswerOnce() {
         QFETCH(QString, how);

@@ -183,9 +183,9 @@ void TouchTaps::forgetFingersDown() {
             touched.push_back(f.control);
         }
     }
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
-                                  [](const Finger& f) { return !f.lifted; }),
-                   fingers_.end());
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.lifted; }),
+        fingers_.end());
     for (const QPointer<QWidget>& control : touched) {
         showPressed(control);
     }

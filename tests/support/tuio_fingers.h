@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointF>
+#include <cstdint>
+#include <map>
+
+namespace sansu::test {
+
+// Fingers on a TUIO 1.1 touch surface: each frame goes as one OSC bundle of /tuio/2Dcur
+// messages (alive, a set per finger, fseq) over UDP to port 3333 on this machine, where
+// Qt's tuiotouch plugin turns it into touch events for its focused window. Places are
+// fractions of that window, 0 to 1 across and down.
+class TuioFingers {
+  public:
+    TuioFingers();
+    ~TuioFingers();
+    TuioFingers(const TuioFingers&) = delete;
+    TuioFingers& operator=(const TuioFingers&) = delete;
+
+    [[nodiscard]] bool isOpen() const { return socket_ >= 0; }
+
+    // `finger` names a finger while it is down; each landing is a new touch.
+    TuioFingers& land(int finger, QPointF at);
+    TuioFingers& moveTo(int finger, QPointF at);
+    TuioFingers& lift(int finger);
+    TuioFingers& liftAll();
+    // Sends the frame: every finger still down, where it is now. False when it was not sent.
+    bool frame();
+
+  private:
+    struct Down {
+        std::int32_t session = 0;
+        QPointF at;
+    };
+
+    int socket_ = -1;
+    std::int32_t nextSession_ = 1;
+    std::int32_t nextFrame_ = 1;
+    std::map<int, Down> down_;
+};
+
+}  // namespace sansu::test
