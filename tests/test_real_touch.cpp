@@ -117,9 +117,13 @@ class TestRealTouch : public QObject {
         SANSU_PREPARE_REAL_DISPLAY();
         QVERIFY2(sansu::test::runTool(QStringLiteral("xdotool"), {QStringLiteral("version")}),
                  "needs xdotool");
-        QVERIFY(fingers_.isOpen());
+        const std::uint16_t port = sansu::test::freeUdpPort();
+        QVERIFY(port != 0);
+        fingers_ = std::make_unique<TuioFingers>(port);
+        QVERIFY(fingers_->isOpen());
         QProcessEnvironment env = sansu::test::withoutLeakScan();
-        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("tuiotouch"));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                   QStringLiteral("tuiotouch:udp=%1").arg(port));
         drill_ = std::make_unique<DrillProcess>(QStringLiteral(SANSU_DRILL_BINARY), env);
         QVERIFY(drill_->start());
         QVERIFY(drill_->waitForWindow());
@@ -148,8 +152,11 @@ class TestRealTouch : public QObject {
 
     // A case that failed half way leaves no finger down for the next.
     void cleanup() {
-        fingers_.liftAll();
-        QVERIFY(fingers_.frame());
+        if (fingers_ == nullptr) {
+            return;
+        }
+        fingers_->liftAll();
+        QVERIFY(fingers_->frame());
     }
 
     // Qt makes mouse events of the first finger only; a palm down first must not take them.
@@ -163,15 +170,15 @@ class TestRealTouch : public QObject {
         const std::optional<Question> q = waitForQuestion();
         QVERIFY(q);
         const QPoint palmAt = palm.isEmpty() ? kBackground : centreOf(palm);
-        fingers_.land(9, fraction(palmAt));
-        QVERIFY(fingers_.frame());
+        fingers_->land(9, fraction(palmAt));
+        QVERIFY(fingers_->frame());
         QTest::qWait(kFrameMs);
 
         tap(answer(q->right));
         QTRY_COMPARE(cellColour(q->cell), sansu::test::kRightCell);
         QVERIFY(waitForQuestion());
-        fingers_.lift(9);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(9);
+        QVERIFY(fingers_->frame());
         QTest::qWait(kNothingCountedMs);
         QCOMPARE(cellColour(q->cell + 1), sansu::test::kUnansweredCell);
     }
@@ -195,16 +202,16 @@ class TestRealTouch : public QObject {
         const QPoint lifted = landed + QPoint(0, 10 * down);
         QVERIFY(area(answer(onto)).contains(lifted));
 
-        fingers_.land(1, fraction(landed));
-        QVERIFY(fingers_.frame());
+        fingers_->land(1, fraction(landed));
+        QVERIFY(fingers_->frame());
         for (const int step : {5, 10}) {
             QTest::qWait(kFrameMs);
-            fingers_.moveTo(1, fraction(landed + QPoint(0, step * down)));
-            QVERIFY(fingers_.frame());
+            fingers_->moveTo(1, fraction(landed + QPoint(0, step * down)));
+            QVERIFY(fingers_->frame());
         }
         QTest::qWait(kFrameMs);
-        fingers_.lift(1);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(1);
+        QVERIFY(fingers_->frame());
         QTRY_COMPARE(cellColour(q->cell),
                      fromTheRightAnswer ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         QVERIFY(waitForQuestion());
@@ -216,16 +223,16 @@ class TestRealTouch : public QObject {
         const std::optional<Question> q = waitForQuestion();
         QVERIFY(q);
         const QPoint landed = centreOf(answer(q->right));
-        fingers_.land(1, fraction(landed));
-        QVERIFY(fingers_.frame());
+        fingers_->land(1, fraction(landed));
+        QVERIFY(fingers_->frame());
         for (const int step : {10, 20, 30}) {
             QTest::qWait(kFrameMs);
-            fingers_.moveTo(1, fraction(landed + QPoint(step, 0)));
-            QVERIFY(fingers_.frame());
+            fingers_->moveTo(1, fraction(landed + QPoint(step, 0)));
+            QVERIFY(fingers_->frame());
         }
         QTest::qWait(kFrameMs);
-        fingers_.lift(1);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(1);
+        QVERIFY(fingers_->frame());
         QTest::qWait(kNothingCountedMs);
         QCOMPARE(cellColour(q->cell), sansu::test::kUnansweredCell);
 
@@ -244,18 +251,18 @@ class TestRealTouch : public QObject {
         QFETCH(bool, together);
         const std::optional<Question> q = waitForQuestion();
         QVERIFY(q);
-        fingers_.land(1, fraction(centreOf(answer(q->right))))
+        fingers_->land(1, fraction(centreOf(answer(q->right))))
             .land(2, fraction(centreOf(answer(q->neighbour()))));
-        QVERIFY(fingers_.frame());
+        QVERIFY(fingers_->frame());
         QTest::qWait(kFrameMs);
-        fingers_.lift(1);
+        fingers_->lift(1);
         if (!together) {
-            QVERIFY(fingers_.frame());
+            QVERIFY(fingers_->frame());
             QTRY_COMPARE(cellColour(q->cell), sansu::test::kRightCell);
             QVERIFY(waitForQuestion());  // the second finger still down, on its button
         }
-        fingers_.lift(2);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(2);
+        QVERIFY(fingers_->frame());
 
         QTRY_VERIFY(cellColour(q->cell) != sansu::test::kUnansweredCell);
         QVERIFY(waitForQuestion());
@@ -280,13 +287,13 @@ class TestRealTouch : public QObject {
     void aLongPressIsOneTap() {
         const std::optional<Question> q = waitForQuestion();
         QVERIFY(q);
-        fingers_.land(1, fraction(centreOf(answer(q->right))));
-        QVERIFY(fingers_.frame());
+        fingers_->land(1, fraction(centreOf(answer(q->right))));
+        QVERIFY(fingers_->frame());
         QTest::qWait(1200);  // longer than a press and hold
         QCOMPARE(cellColour(q->cell), sansu::test::kUnansweredCell);
         QCOMPARE(windowsOfTheDrill(), 1);
-        fingers_.lift(1);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(1);
+        QVERIFY(fingers_->frame());
         QTRY_COMPARE(cellColour(q->cell), sansu::test::kRightCell);
         QVERIFY(waitForQuestion());
         QCOMPARE(cellColour(q->cell + 1), sansu::test::kUnansweredCell);
@@ -310,11 +317,11 @@ class TestRealTouch : public QObject {
     }
 
     void tap(const QString& control) {
-        fingers_.land(1, fraction(centreOf(control)));
-        QVERIFY(fingers_.frame());
+        fingers_->land(1, fraction(centreOf(control)));
+        QVERIFY(fingers_->frame());
         QTest::qWait(kFrameMs);
-        fingers_.lift(1);
-        QVERIFY(fingers_.frame());
+        fingers_->lift(1);
+        QVERIFY(fingers_->frame());
         QTest::qWait(kFrameMs);
     }
 
@@ -375,7 +382,7 @@ class TestRealTouch : public QObject {
         return found ? static_cast<int>(found->trimmed().split('\n').size()) : 0;
     }
 
-    TuioFingers fingers_;
+    std::unique_ptr<TuioFingers> fingers_;
     std::unique_ptr<DrillProcess> drill_;
     std::unique_ptr<RealWindow> layout_;
     std::unique_ptr<AnswerCaptions> captions_;

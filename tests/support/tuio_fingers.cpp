@@ -14,8 +14,6 @@
 namespace sansu::test {
 namespace {
 
-constexpr std::uint16_t kTuioPort = 3333;
-
 // OSC 1.0: a string is its bytes and a NUL, padded with NULs to a multiple of four; numbers
 // are 32-bit big-endian; a message is its address, its type tags (",s", ",si", ...) and its
 // arguments.
@@ -73,9 +71,40 @@ QByteArray bundle(const QList<QByteArray>& messages) {
     return out;
 }
 
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
 }  // namespace
 
-TuioFingers::TuioFingers() : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
+std::uint16_t freeUdpPort() {
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) {
+        return 0;
+    }
+    // Port 0 binds to a free one, which stays free once the probe lets go; on every
+    // address, as the plugin binds.
+    sockaddr_in any = loopback(0);
+    any.sin_addr.s_addr = htonl(INADDR_ANY);
+    sockaddr address{};
+    std::memcpy(&address, &any, sizeof any);
+    socklen_t length = sizeof address;
+    std::uint16_t port = 0;
+    if (::bind(probe, &address, sizeof any) == 0 && ::getsockname(probe, &address, &length) == 0) {
+        sockaddr_in bound{};
+        std::memcpy(&bound, &address, sizeof bound);
+        port = ntohs(bound.sin_port);
+    }
+    ::close(probe);
+    return port;
+}
+
+TuioFingers::TuioFingers(std::uint16_t port)
+    : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)), port_(port) {}
 
 TuioFingers::~TuioFingers() {
     if (socket_ >= 0) {
@@ -124,10 +153,7 @@ bool TuioFingers::frame() {
     messages.append(CursorMessage("fseq").add(nextFrame_++).bytes());
     const QByteArray datagram = bundle(messages);
 
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(kTuioPort);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in to = loopback(port_);
     sockaddr address{};
     std::memcpy(&address, &to, sizeof to);
     return ::sendto(socket_, datagram.constData(), static_cast<std::size_t>(datagram.size()), 0,
