@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEvent>
 #include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
@@ -58,37 +57,14 @@ void QtPlatform::waitForEvents(int ms) {
     waits_.pop_back();
 }
 
-namespace {
-
-// Notes a close that came from the window manager (Alt+F4, a task list), not from OK.
-class WindowManagerClose final : public QObject {
-  public:
-    using QObject::QObject;
-    bool happened = false;
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
-            happened = true;
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
 void QtPlatform::showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle_, text, QMessageBox::Ok, parent);
     box.setFont(messageFont_);
     // Under Fusion the standard OK button carries an icon, whatever the box's own icon is.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    WindowManagerClose close;
-    box.installEventFilter(&close);
+    // A close from the window manager answers the box as OK does: its one button is also
+    // its escape button, so exec() returns and the drill goes on to its end state.
     box.exec();
-    // Closing the box from the window manager closes the program, as closing its window does.
-    if (close.happened && parent != nullptr) {
-        parent->window()->close();
-    }
 }
 
 void QtPlatform::requestExit() {
