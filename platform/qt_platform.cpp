@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEvent>
 #include <QEventLoop>
+#include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -61,22 +61,7 @@ void QtPlatform::waitForEvents(int ms) {
 
 namespace {
 
-// Notes a close that came from the window manager (Alt+F4, a task list), not from OK.
-class WindowManagerClose final : public QObject {
-  public:
-    using QObject::QObject;
-    bool happened = false;
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
-            happened = true;
-        }
-        return false;
-    }
-};
-
-// Children press Escape by accident; the praise stays until OK (or Enter, or Space) closes it.
+// Children press Escape by accident: the praise stays until OK (or Enter, or Space) closes it.
 class EscapeIgnored final : public QObject {
   public:
     using QObject::QObject;
@@ -95,15 +80,12 @@ void QtPlatform::showMessage(QWidget* parent, const QString& text) {
     box.setFont(messageFont_);
     // Under Fusion the standard OK button carries an icon, whatever the box's own icon is.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    WindowManagerClose close;
-    box.installEventFilter(&close);
+    // A close from the window manager answers the box as OK does: its one button is also
+    // its escape button, so exec() returns and the drill goes on to its end state. Only
+    // the Escape key itself is kept from it.
     EscapeIgnored escape;
     box.installEventFilter(&escape);
     box.exec();
-    // Closing the box from the window manager closes the program, as closing its window does.
-    if (close.happened && parent != nullptr) {
-        parent->window()->close();
-    }
 }
 
 void QtPlatform::requestExit() {

@@ -4,15 +4,18 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-qpa-plugins  # xcb; and tuiotouch, which the touch tests send fingers through
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
-  openbox tint2 icewm xdotool x11-utils  # the real-desk tests: window managers and panels
+  openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
+  dbus-daemon dbus-bin at-spi2-core  # a session bus and the accessibility bus in tests
+  faketime  # a stopped wall clock when mouse-only screens are compared with an earlier build
 )
 packages+=("$@")
 

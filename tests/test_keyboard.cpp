@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/qt_platform.h"
+#include "window/design_scale.h"
 #include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/window_snapshot.h"
@@ -49,20 +50,14 @@ std::unique_ptr<DrillFixture> shownFixture() {
 }
 
 // The drill drawn at `factor` of its design, on virtual time, shown and active.
-struct ScaledDrill {
-    explicit ScaledDrill(double factor)
-        : form(std::make_unique<Form1>(platform, sansu::window::DesignScale(factor))),
-          run(std::make_unique<sansu::drill::RunController>(*form, platform)) {
-        run->Load(QRect(0, 0, static_cast<int>(std::lround(1920 * factor)),
-                        static_cast<int>(std::lround(1080 * factor))));
-        activate(*form);
-    }
-    sansu::drill::FormState& state() { return run->state(); }
-
-    VirtualPlatform platform;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<sansu::drill::RunController> run;
-};
+std::unique_ptr<DrillFixture> scaledFixture(double factor) {
+    const QSize screen(static_cast<int>(std::lround(1920 * factor)),
+                       static_cast<int>(std::lround(1080 * factor)));
+    auto f = std::make_unique<DrillFixture>(screen, 0, 1, DrillFixture::Painting::On,
+                                            sansu::window::DesignScale(factor));
+    activate(*f->form);
+    return f;
+}
 
 // The focus as the window system reports each move, while it lives.
 class FocusMoves final : public QObject {
@@ -123,8 +118,7 @@ void scriptSubtractionStory(VirtualPlatform& platform) {
 }
 
 // Brings the run to `moment` by keys alone.
-template <typename Drill>
-void reach(Drill& f, Moment moment) {
+void reach(DrillFixture& f, Moment moment) {
     switch (moment) {
         case Moment::StartScreen:
             return;
@@ -421,10 +415,10 @@ class TestKeyboard : public QObject {
         QFETCH(QString, box);
         QFETCH(int, thickness);
         QFETCH(bool, touch);
-        ScaledDrill d(factor);
-        Form1& form = *d.form;
+        auto f = scaledFixture(factor);
+        Form1& form = *f->form;
         const QImage untouched = form.grab().toImage();
-        reach(d, moment);
+        reach(*f, moment);
         pressAll(form, steps);
         const auto hide = [&] {
             const QPoint onTheBand(2, 2);  // the band across the top takes no clicks

@@ -1,6 +1,7 @@
 // The program under a real window manager with its panel, started by the test: openbox
 // with tint2, or icewm with its own task bar (SANSU_WM). The drill covers the panel, stays
-// off the task list, and a close from the window manager ends it at once, from anywhere.
+// off the task list, and a close of its window from the window manager ends it at once, from
+// anywhere; a close of the praise box answers the box, and the board stays.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTest>
@@ -55,13 +56,23 @@ bool pressKeys(const QString& keys) {
 }
 
 // The windows the process has mapped.
-int mappedWindows(const DrillProcess& drill) {
+QList<quint32> visibleWindows(DrillProcess& drill) {
     const auto found =
         runTool(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(const_cast<DrillProcess&>(drill).process().processId())},
+                 QString::number(drill.process().processId())},
                 1000);
-    return found ? static_cast<int>(found->trimmed().split('\n').size()) : 0;
+    QList<quint32> windows;
+    if (found) {
+        for (const QByteArray& line : found->trimmed().split('\n')) {
+            windows.append(line.toUInt());
+        }
+    }
+    return windows;
+}
+
+int mappedWindows(DrillProcess& drill) {
+    return static_cast<int>(visibleWindows(drill).size());
 }
 
 // A key goes to the window the window manager has focused; a person presses Alt+F4 on the
@@ -138,18 +149,25 @@ class TestRealWindowManagers : public QObject {
 
     void closingIsExiting_data() {
         QTest::addColumn<bool>("nearTheEnd");
-        QTest::addColumn<int>("answers");  // answer clicks before the close
+        QTest::addColumn<int>("answers");           // answer clicks before the close
+        QTest::addColumn<QString>("praiseAnswer");  // how the praise box is answered
         QTest::addColumn<QString>("close");
-        QTest::newRow("alt+F4 at the start screen") << false << 0 << QStringLiteral("alt+F4");
-        QTest::newRow("alt+F4 during a verdict") << false << 1 << QStringLiteral("alt+F4");
-        QTest::newRow("alt+F4 with the final message open")
-            << true << 1 << QStringLiteral("alt+F4");
+        QTest::newRow("alt+F4 at the start screen")
+            << false << 0 << QString() << QStringLiteral("alt+F4");
+        QTest::newRow("alt+F4 during a verdict")
+            << false << 1 << QString() << QStringLiteral("alt+F4");
         QTest::newRow("exit button after the final message")
-            << true << 1 << QStringLiteral("Command2");
+            << true << 1 << QStringLiteral("Return") << QStringLiteral("Command2");
+        // The window manager's close of the box (Alt+F4, its title bar's close) is its OK.
+        QTest::newRow("exit button after alt+F4 on the final message")
+            << true << 1 << QStringLiteral("alt+F4") << QStringLiteral("Command2");
+        QTest::newRow("exit button after the window manager closed the final message")
+            << true << 1 << QStringLiteral("wmctrl") << QStringLiteral("Command2");
     }
     void closingIsExiting() {
         QFETCH(bool, nearTheEnd);
         QFETCH(int, answers);
+        QFETCH(QString, praiseAnswer);
         QFETCH(QString, close);
         DrillProcess drill(drillBinary(nearTheEnd), withoutLeakScan());
         QVERIFY(drill.start());
@@ -162,17 +180,39 @@ class TestRealWindowManagers : public QObject {
         if (nearTheEnd) {
             // The hundredth verdict, then the praise.
             QTRY_VERIFY_WITH_TIMEOUT(mappedWindows(drill) == 2, 6000);
-            QTest::qWait(300);
-            if (close == QLatin1String("Command2")) {
-                QVERIFY(pressKeys(QStringLiteral("Return")));  // OK
-                QTRY_VERIFY_WITH_TIMEOUT(mappedWindows(drill) == 1, 3000);
-                QTest::qWait(2500);  // past the pause after the praise
+            const QList<quint32> windows = visibleWindows(drill);
+            const quint32 box =
+                windows.constFirst() == drill.window() ? windows.constLast() : windows.constFirst();
+            QVERIFY(box != drill.window());
+            // A key goes to the box only once the window manager has focused it.
+            QTRY_VERIFY(hasFocus(box));
+            if (praiseAnswer == QLatin1String("wmctrl")) {
+                // What the title bar's close does: the window manager asks the box to close.
+                QVERIFY(
+                    runTool(QStringLiteral("wmctrl"),
+                            {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(box)}));
+            } else {
+                QVERIFY(pressKeys(praiseAnswer));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(mappedWindows(drill) == 1, 3000);
+            QTest::qWait(2500);  // past the pause after the praise
+            // The run's end state stays on the screen: the window, with its board.
+            QCOMPARE(visibleWindows(drill), QList<quint32>{drill.window()});
+            const QImage shot = sansu::test::grabScreen(drill.windowArea());
+            for (int k = 1; k <= 100; ++k) {
+                const QRect cell = drill.onScreen(QStringLiteral("Label4(%1)").arg(k))
+                                       .translated(-drill.windowArea().topLeft());
+                const QColor seen = shot.pixelColor(cell.center());
+                const bool marked =
+                    seen == QColor(0xFF, 0x00, 0x00) || seen == QColor(0x80, 0x80, 0x80);
+                QVERIFY2(k == 100 ? marked : seen == QColor(0x80, 0x80, 0xFF),
+                         qPrintable(QStringLiteral("cell %1 is %2").arg(k).arg(seen.name())));
             }
         } else if (answers > 0) {
             QTest::qWait(300);  // inside the verdict's pause
         }
         QCOMPARE(drill.process().state(), QProcess::Running);
-        if (close != QLatin1String("Command2") && !nearTheEnd) {
+        if (close != QLatin1String("Command2")) {
             QTRY_VERIFY(hasFocus(drill.window()));
         }
 

@@ -22,6 +22,7 @@
 #include "window/hand_pointer.h"
 #include "window/keyboard_focus.h"
 #include "window/load_geometry.h"
+#include "window/touch_taps.h"
 
 namespace sansu::window {
 namespace {
@@ -208,6 +209,19 @@ void Form1::connectClicks() {
         });
     }
     connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
+
+    // A finger's tap is one click on these, through the same handlers and guards.
+    auto* taps = new TouchTaps(*this, scale_);
+    for (DesignButton* button : {startButton_, exitButton_}) {
+        taps->addButton(*button);
+    }
+    for (DesignButton* button : answerButtons_) {
+        taps->addButton(*button);
+    }
+    for (DesignButton* button : formulaButtons_) {
+        taps->addButton(*button);
+    }
+    taps->addLabel(*hintLine_);
 }
 
 void Form1::takeKeys() {
