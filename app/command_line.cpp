@@ -27,8 +27,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
             const double seconds = argument.mid(scan.size() + 1).toDouble(&number);
             if (!number || !std::isfinite(seconds) || seconds < kFewestSeconds ||
                 seconds > kMostSeconds) {
-                line.error = QStringLiteral("%1=SECONDS takes a number of seconds from %2 to %3, "
-                                            "such as %1=1.5")
+                line.error = QStringLiteral(
+                                 "%1=SECONDS takes a number of seconds from %2 to %3, "
+                                 "such as %1=1.5")
                                  .arg(scan)
                                  .arg(kFewestSeconds)
                                  .arg(kMostSeconds);

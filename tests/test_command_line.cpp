@@ -14,7 +14,7 @@ class TestCommandLine : public QObject {
         QTest::addColumn<bool>("help");
         QTest::addColumn<int>("scanMs");  // -1: no scan
         QTest::addColumn<bool>("error");
-        const auto row = [](const char* name, QStringList arguments, bool help, int scanMs,
+        const auto row = [](const char* name, const QStringList& arguments, bool help, int scanMs,
                             bool error) {
             QTest::newRow(name) << arguments << help << scanMs << error;
         };

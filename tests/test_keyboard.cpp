@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "platform/qt_platform.h"
-#include "window/design_scale.h"
 #include "support/controls.h"
 #include "support/drill_fixture.h"
 #include "support/window_snapshot.h"
+#include "window/design_scale.h"
 #include "window/fonts.h"
 
 using namespace sansu::test::controls;
@@ -31,9 +31,8 @@ namespace {
 // The situations a child meets, reached by keys alone.
 enum class Moment { StartScreen, NumberQuestion, FormulaStep, AnswerStep, Finished };
 
-// Story questions that take candies away, whose right formula is the second button.
+// Story questions that take candies away.
 constexpr int kSubtractionStory = 40;
-constexpr int kRightFormula = 1;
 
 void activate(Form1& form) {
     form.show();
@@ -86,11 +85,11 @@ void pressAll(const Form1& form, const QString& keys) {
             continue;
         }
         static const QHash<QString, Qt::Key> kKeys{
-            {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
-            {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Up"), Qt::Key_Up},
-            {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
-            {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Return"), Qt::Key_Return},
-            {QStringLiteral("Enter"), Qt::Key_Enter},   {QStringLiteral("Escape"), Qt::Key_Escape},
+            {QStringLiteral("Tab"), Qt::Key_Tab},     {QStringLiteral("Backtab"), Qt::Key_Backtab},
+            {QStringLiteral("Down"), Qt::Key_Down},   {QStringLiteral("Up"), Qt::Key_Up},
+            {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+            {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Return"), Qt::Key_Return},
+            {QStringLiteral("Enter"), Qt::Key_Enter}, {QStringLiteral("Escape"), Qt::Key_Escape},
             {QStringLiteral("5"), Qt::Key_5},
         };
         if (!kKeys.contains(word)) {
@@ -183,8 +182,7 @@ class TestKeyboard : public QObject {
             "Label3");
         row("answer step: on the first answer", answer, "", "Command3(0)");
         row("answer step: the disabled formulas skipped", answer, "S-Tab S-Tab", "Label3");
-        row("finished: from the hidden answer to the hint line", Moment::Finished, "Tab",
-            "Label3");
+        row("finished: from the hidden answer to the hint line", Moment::Finished, "Tab", "Label3");
     }
     void keysMoveTheFocusInReadingOrder() {
         QFETCH(Moment, moment);
@@ -200,7 +198,7 @@ class TestKeyboard : public QObject {
     // in the same state, control for control.
     void aKeyPressesAsAClickDoes_data() {
         QTest::addColumn<Moment>("moment");
-        QTest::addColumn<QString>("steps");   // keys that bring the focus to the control
+        QTest::addColumn<QString>("steps");    // keys that bring the focus to the control
         QTest::addColumn<QString>("control");  // what the twin clicks
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("during");  // ms after the first press, -1: no second press
@@ -223,10 +221,9 @@ class TestKeyboard : public QObject {
         row("Space on the exit button", number, "Up", "Command2", "Space");
         // The run holds the control meanwhile: the second press is what a click then does.
         row("the answer again during its verdict", number, "", "Command3(0)", "Space", 500);
-        row("a wrong formula again during its recheck", formula, "", "Command4(0)", "Space",
-            200);
-        row("the right formula again during the reveal", formula, "Down", "Command4(1)",
-            "Space", 1000);
+        row("a wrong formula again during its recheck", formula, "", "Command4(0)", "Space", 200);
+        row("the right formula again during the reveal", formula, "Down", "Command4(1)", "Space",
+            1000);
     }
     void aKeyPressesAsAClickDoes() {
         QFETCH(Moment, moment);
@@ -279,16 +276,17 @@ class TestKeyboard : public QObject {
         pressAll(*f->form, QStringLiteral("Space"));
         look("next question");
         // One line a moment, so a failure shows where the focus went astray.
-        QCOMPARE(seen.join(u'\n'), QStringList({
-                                       QStringLiteral("formula step: Command4(0) ring=1"),
-                                       QStringLiteral("recheck: Command4(0) ring=0"),
-                                       QStringLiteral("after the recheck: Command4(0) ring=1"),
-                                       QStringLiteral("reveal: Command4(1) ring=0"),
-                                       QStringLiteral("answer step: Command3(0) ring=1"),
-                                       QStringLiteral("verdict: Command3(0) ring=0"),
-                                       QStringLiteral("next question: Command4(0) ring=1"),
-                                   })
-                                       .join(u'\n'));
+        QCOMPARE(seen.join(u'\n'),
+                 QStringList({
+                                 QStringLiteral("formula step: Command4(0) ring=1"),
+                                 QStringLiteral("recheck: Command4(0) ring=0"),
+                                 QStringLiteral("after the recheck: Command4(0) ring=1"),
+                                 QStringLiteral("reveal: Command4(1) ring=0"),
+                                 QStringLiteral("answer step: Command3(0) ring=1"),
+                                 QStringLiteral("verdict: Command3(0) ring=0"),
+                                 QStringLiteral("next question: Command4(0) ring=1"),
+                             })
+                     .join(u'\n'));
         QVERIFY(formulaButton(form, 0)->isEnabled() && formulaButton(form, 0)->isVisible());
     }
 
@@ -315,8 +313,8 @@ class TestKeyboard : public QObject {
         for (int question = 1; question <= 100; ++question) {
             QCOMPARE(s.questionCount, question - 1);
             const bool story = formulaButton(form, 0)->isVisible();
-            QCOMPARE(focused(*f->form), story ? QStringLiteral("Command4(0)")
-                                      : QStringLiteral("Command3(0)"));
+            QCOMPARE(focused(*f->form),
+                     story ? QStringLiteral("Command4(0)") : QStringLiteral("Command3(0)"));
             if (story) {
                 // Down to each formula in turn until the right one takes it on.
                 const int correct = s.correctFormula;
@@ -339,8 +337,8 @@ class TestKeyboard : public QObject {
             score += right ? 1 : 0;
             pressAll(*f->form, QStringLiteral("Return"));
             QCOMPARE(f->colouredCells(), question);
-            QCOMPARE(f->cellColour(question), right ? sansu::test::kRightCell
-                                                    : sansu::test::kNotCountedCell);
+            QCOMPARE(f->cellColour(question),
+                     right ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
         }
         QCOMPARE(s.score, score);
         QCOMPARE(f->platform.messages().size(), std::size_t{1});
@@ -397,16 +395,17 @@ class TestKeyboard : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("thickness");
         QTest::addColumn<bool>("touch");
-        QTest::newRow("start button at 1x, a click hides it")
-            << 1.0 << Moment::StartScreen << "" << "Command1" << 3 << false;
-        QTest::newRow("exit button at 1x") << 1.0 << Moment::StartScreen << "Tab" << "Command2"
-                                           << 3 << false;
-        QTest::newRow("first answer at 2x, a touch hides it")
-            << 2.0 << Moment::NumberQuestion << "" << "Command3(0)" << 6 << true;
-        QTest::newRow("first formula at 0.75x")
-            << 0.75 << Moment::FormulaStep << "" << "Command4(0)" << 2 << false;
+        QTest::newRow("start button at 1x, a click hides it") << 1.0 << Moment::StartScreen << ""
+                                                              << "Command1" << 3 << false;
+        QTest::newRow("exit button at 1x") << 1.0 << Moment::StartScreen << "Tab"
+                                           << "Command2" << 3 << false;
+        QTest::newRow("first answer at 2x, a touch hides it") << 2.0 << Moment::NumberQuestion << ""
+                                                              << "Command3(0)" << 6 << true;
+        QTest::newRow("first formula at 0.75x") << 0.75 << Moment::FormulaStep << ""
+                                                << "Command4(0)" << 2 << false;
         QTest::newRow("hint line: around the frame it shows in")
-            << 1.0 << Moment::NumberQuestion << "Up Up" << "Label8" << 3 << true;
+            << 1.0 << Moment::NumberQuestion << "Up Up"
+            << "Label8" << 3 << true;
     }
     void theRingShowsOnlyOnceAKeyIsPressed() {
         QFETCH(double, factor);
@@ -460,8 +459,8 @@ class TestKeyboard : public QObject {
         QTest::newRow("start screen: it rests on the start button") << Moment::StartScreen << "";
         QTest::newRow("question: the answers, the hint line, round again")
             << Moment::NumberQuestion << "Command3(1) Command3(2) Label3 Command3(0) Command3(1)";
-        QTest::newRow("formula step") << Moment::FormulaStep
-                                      << "Command4(1) Command4(2) Label3 Command4(0)";
+        QTest::newRow("formula step")
+            << Moment::FormulaStep << "Command4(1) Command4(2) Label3 Command4(0)";
         QTest::newRow("answer step: past the disabled formulas")
             << Moment::AnswerStep << "Command3(1) Command3(2) Label3 Command3(0)";
         QTest::newRow("finished: it rests") << Moment::Finished << "";

@@ -99,13 +99,15 @@ class TestNoDisplay : public QObject {
         QTest::addColumn<QString>("out");  // what standard output holds, in part
         QTest::addColumn<QString>("err");  // the one line on standard error, in part
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                                << "  --scan[=SECONDS]   for a child with one switch" << "";
-        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << "  --fit  " << "";
+                                << "  --scan[=SECONDS]   for a child with one switch"
+                                << "";
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << "  --fit  "
+                            << "";
         QTest::newRow("--scan=0") << QStringList{QStringLiteral("--scan=0")} << 2 << ""
                                   << "sansu-drill: --scan=SECONDS takes a number of seconds";
-        QTest::newRow("--scan=soon") << QStringList{QStringLiteral("--fit"),
-                                                    QStringLiteral("--scan=soon")}
-                                     << 2 << "" << "such as --scan=1.5";
+        QTest::newRow("--scan=soon")
+            << QStringList{QStringLiteral("--fit"), QStringLiteral("--scan=soon")} << 2 << ""
+            << "such as --scan=1.5";
     }
     void optionsAnswerWithoutADisplay() {
         QFETCH(QStringList, arguments);
@@ -123,8 +125,9 @@ class TestNoDisplay : public QObject {
         if (out.isEmpty()) {
             QCOMPARE(stdOut, QString());
         } else {
-            QVERIFY2(stdOut.startsWith(QLatin1String("Usage: sansu-drill [--fit] [--scan[=SECONDS]]\n")),
-                     qPrintable(stdOut));
+            QVERIFY2(
+                stdOut.startsWith(QLatin1String("Usage: sansu-drill [--fit] [--scan[=SECONDS]]\n")),
+                qPrintable(stdOut));
             QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
         }
         if (err.isEmpty()) {

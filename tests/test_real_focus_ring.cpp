@@ -25,10 +25,10 @@ bool key(const QString& name) {
 }
 
 bool clickAt(QPoint pixel) {
-    return runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                    QString::number(pixel.x()), QString::number(pixel.y()),
-                    QStringLiteral("click"), QStringLiteral("1")})
+    return runTool(
+               QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(pixel.x()),
+                QString::number(pixel.y()), QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
 

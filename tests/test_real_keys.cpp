@@ -67,8 +67,8 @@ class Screen {
     [[nodiscard]] bool ringOn(const QString& name) const {
         const QRect box = boxes_.value(name);
         const QImage shot = grabScreen(box);
-        const QRect inner = shot.rect().adjusted(kRingPixels, kRingPixels, -kRingPixels,
-                                                 -kRingPixels);
+        const QRect inner =
+            shot.rect().adjusted(kRingPixels, kRingPixels, -kRingPixels, -kRingPixels);
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
                 if (!inner.contains(x, y) && shot.pixelColor(x, y) != kRing) {
@@ -165,8 +165,7 @@ class TestRealKeys : public QObject {
             const bool story = q > 30 && q <= 50;
             const QString first = story ? formula(0) : answer(0);
             // Held a while: the buttons the verdict gave back are hidden again at once.
-            QVERIFY2(screen.waitForRing(first, 10000, 100),
-                     qPrintable(at + "no ring on " + first));
+            QVERIFY2(screen.waitForRing(first, 10000, 100), qPrintable(at + "no ring on " + first));
             QCOMPARE(screen.markedCells(), q - 1);
             for (int pick = 0; story; ++pick) {
                 QVERIFY2(pick < 3, qPrintable(at + "no formula brought the answers"));
@@ -269,9 +268,9 @@ class TestRealKeys : public QObject {
                 QTest::qWait(20);
             }
         }
-        QVERIFY2(marked >= 50, qPrintable(QStringLiteral("%1 questions in %2 s")
-                                              .arg(marked)
-                                              .arg(run.elapsed() / 1000)));
+        QVERIFY2(marked >= 50,
+                 qPrintable(
+                     QStringLiteral("%1 questions in %2 s").arg(marked).arg(run.elapsed() / 1000)));
         QCOMPARE(drill.process().state(), QProcess::Running);
         QCOMPARE(mappedWindows(drill), 1);
         QVERIFY2(!ringed.contains(QStringLiteral("Command2")), "the scan reached the exit button");

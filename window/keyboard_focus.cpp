@@ -209,7 +209,8 @@ void KeyboardFocus::step(int direction, bool scannedOnly) {
         from = direction > 0 ? n - 1 : 0;
     }
     for (int k = 1; k <= n; ++k) {
-        const Stop& stop = stops_.at(static_cast<std::size_t>(((from + direction * k) % n + n) % n));
+        const Stop& stop =
+            stops_.at(static_cast<std::size_t>(((from + direction * k) % n + n) % n));
         if ((stop.scanned || !scannedOnly) && takesPress(stop.control)) {
             moveTo(stop.control);
             return;
