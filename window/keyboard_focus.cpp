@@ -3,67 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QFocusFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "window/design_label.h"
+#include "window/focus_ring.h"
 
 namespace sansu::window {
-
-// Black stands out on every face the design gives a control that takes the focus: the
-// pale yellow, pink, orange and grey buttons and the pale blue hint box.
-constexpr QRgb kRingColour = 0xFF000000;
-// At the design's own size; scaled with it.
-constexpr int kRingPixels = 3;
-
-// A band along the edges of the box it traces, laid over it. A QFocusFrame, which
-// assistive tools leave out when they list a panel's controls.
-class FocusRing final : public QFocusFrame {
-  public:
-    FocusRing(QWidget* parent, int thickness) : QFocusFrame(parent), thickness_(thickness) {
-        hide();
-    }
-
-    // Over `box` when `shown`, else hidden.
-    void trace(QWidget* box, bool shown) {
-        if (box == nullptr || !shown) {
-            hide();
-            return;
-        }
-        if (parentWidget() != box->parentWidget()) {
-            setParent(box->parentWidget());
-        }
-        setGeometry(box->geometry());
-        raise();
-        show();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        const QRect r = rect();
-        const int t = std::min({thickness_, r.width() / 2, r.height() / 2});
-        const QColor colour = QColor::fromRgb(kRingColour);
-        painter.fillRect(r.left(), r.top(), r.width(), t, colour);
-        painter.fillRect(r.left(), r.bottom() - t + 1, r.width(), t, colour);
-        painter.fillRect(r.left(), r.top() + t, t, r.height() - 2 * t, colour);
-        painter.fillRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t, colour);
-    }
-
-  private:
-    int thickness_;
-};
 
 KeyboardFocus::KeyboardFocus(QWidget& form, std::vector<Stop> stops, DesignScale scale)
     : QObject(&form),
       form_(form),
       stops_(std::move(stops)),
-      ring_(new FocusRing(stops_.front().outline->parentWidget(),
-                          std::max(1, scale.at(kRingPixels)))) {
+      ring_(new FocusRing(stops_.front().outline->parentWidget(), scale)) {
     QWidget* previous = nullptr;
     for (const Stop& stop : stops_) {
         // Keys only: a click leaves the focus where it is, so a press under way is never
