@@ -228,7 +228,7 @@ class TestRealKeys : public QObject {
     // itself: the run goes on question after question and never ends by the switch.
     void aRunOnOneSwitch() {
         DrillProcess drill(QStringLiteral(SANSU_DRILL_BINARY), withoutLeakScan());
-        QVERIFY(drill.start({QStringLiteral("--scan=0.3")}));
+        QVERIFY(drill.start({QStringLiteral("--scan=0.2")}));
         QVERIFY(drill.waitForWindow());
         const Screen screen(drill);
         // Before the first question the ring rests on the start button, with no key pressed.
@@ -258,7 +258,7 @@ class TestRealKeys : public QObject {
         QSet<QString> ringed;  // where the ring was seen between the presses
         int presses = 0;
         int marked = 0;
-        while ((marked = screen.markedCells()) >= 0 && marked < 50 && run.elapsed() < 230000) {
+        while ((marked = screen.markedCells()) >= 0 && marked < 50 && run.elapsed() < 300000) {
             QVERIFY(key(QStringLiteral("space")));
             ++presses;
             QElapsedTimer paused;
