@@ -115,6 +115,19 @@ class TestAccessibility : public QObject {
         QCOMPARE(accessible(hintLine(*f.form), QAccessible::Description), QStringLiteral("ヒント"));
     }
 
+    // Not drawing the hidden hint looks just like drawing it in the frame's colour.
+    void withheldHintLooksTheSame() {
+        DrillFixture f;
+        f.click(QStringLiteral("Command1"));
+        auto* line = hintLine(*f.form);
+        QVERIFY(line->captionWithheld());
+        QVERIFY(!line->caption().isEmpty());
+        const QImage withheld = f.form->grab().toImage();
+        line->setCaptionWithheld(false);
+        QCOMPARE(line->text(), asRead(line->caption()));
+        QCOMPARE(f.form->grab().toImage(), withheld);
+    }
+
     // A client walking the window reads the design's controls and nothing else: what tells
     // the screen reader adds nodes, but no name, description or object name.
     void treeHoldsTheDesignAndNoMoreText() {
