@@ -13,6 +13,7 @@ packages=(
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
   openbox tint2 icewm xdotool x11-utils  # the real-desk tests: window managers and panels
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
+  orca at-spi2-core dbus-daemon  # the screen-reader tests: Orca, the accessibility bus, a session bus
 )
 packages+=("$@")
 
