@@ -115,6 +115,21 @@ class TestAccessibility : public QObject {
         QCOMPARE(accessible(hintLine(*f.form), QAccessible::Description), QStringLiteral("ヒント"));
     }
 
+    // Orca takes a frame for a window of its own and then says nothing of the focus inside it:
+    // no control poses as one, whatever kind of widget it is.
+    void noControlPosesAsAWindow() {
+        DrillFixture f;
+        QList<QAccessibleInterface*> nodes;
+        walk(QAccessible::queryAccessibleInterface(f.form.get()), nodes);
+        QVERIFY(nodes.size() > 1);
+        for (QAccessibleInterface* node : nodes.mid(1)) {
+            QVERIFY2(node->role() != QAccessible::Window && node->role() != QAccessible::Border,
+                     qPrintable(node->object()->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(mainPanel(*f.form))->role(),
+                 QAccessible::Pane);
+    }
+
     // Not drawing the hidden hint looks just like drawing it in the frame's colour.
     void withheldHintLooksTheSame() {
         DrillFixture f;

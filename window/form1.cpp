@@ -66,6 +66,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
       platform_(platform),
       scale_(scale),
       devicePixelRatio_(primaryDevicePixelRatio()) {
+    prepareAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     // What a window switcher may show; the window itself has no title bar.
     setWindowTitle(QGuiApplication::applicationDisplayName());
