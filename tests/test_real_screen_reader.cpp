@@ -15,6 +15,7 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "support/drill_process.h"
@@ -138,25 +139,6 @@ std::unique_ptr<SessionBus> bus;
 // Orca, started by the test with a home of its own.
 class Orca {
   public:
-    bool start() {
-        if (!home_.isValid() || !log_.isOpen()) {
-            return false;
-        }
-        QProcessEnvironment env = bus->on(QProcessEnvironment::systemEnvironment());
-        for (const char* dir : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            env.remove(QString::fromLatin1(dir));
-        }
-        env.insert(QStringLiteral("HOME"), home_.path());
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        process_.setProcessEnvironment(env);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start(QStringLiteral("orca"),
-                       {QStringLiteral("--replace"), QStringLiteral("-e"), QStringLiteral("speech"),
-                        QStringLiteral("--debug-file"), log_.path()});
-        return process_.waitForStarted();
-    }
-
     ~Orca() {
         if (process_.state() != QProcess::NotRunning) {
             process_.terminate();  // Orca says goodbye and ends on SIGTERM
@@ -167,16 +149,38 @@ class Orca {
         }
     }
 
-    // Ready once it listens to the accessibility bus and has started its event loop.
-    bool waitUntilReady(int timeoutMs) {
-        return QTest::qWaitFor(
-                   [this] {
-                       return log_.text().contains("ORCA: Starting ATSPI registry.") ||
-                              process_.state() == QProcess::NotRunning;
-                   },
-                   timeoutMs) &&
-               process_.state() == QProcess::Running;
+    // Starts it and waits until it listens to the accessibility bus and has started its
+    // event loop. Orca runs once per user: while another one runs (another test's), a new one
+    // ends at once saying so, and is started again once that one has ended.
+    bool startAndWaitUntilReady(int timeoutMs) {
+        if (!home_.isValid() || !log_.isOpen()) {
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            launch();
+            const auto left = [&] { return static_cast<int>(timeoutMs - clock.elapsed()); };
+            const bool ready = QTest::qWaitFor(
+                [this] {
+                    return log_.text().contains("ORCA: Starting ATSPI registry.") ||
+                           process_.state() == QProcess::NotRunning;
+                },
+                left());
+            if (process_.state() != QProcess::NotRunning) {
+                return ready;
+            }
+            output_ = process_.readAllStandardOutput();
+            if (!output_.contains("Another screen reader process")) {
+                return false;
+            }
+            QTest::qWait(std::min(1000, std::max(0, left())));
+        }
+        return false;
     }
+
+    // What it printed when it would not start.
+    [[nodiscard]] const QByteArray& output() const { return output_; }
 
     // Every utterance so far, in order. A timestamped debug line indents its further lines
     // by the stamp's width.
@@ -229,9 +233,23 @@ class Orca {
     QString log() { return QString::fromUtf8(log_.text()); }
 
   private:
+    void launch() {
+        QProcessEnvironment env = bus->on(QProcessEnvironment::systemEnvironment());
+        for (const char* dir : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            env.remove(QString::fromLatin1(dir));
+        }
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // its own words
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("orca"), {QStringLiteral("-e"), QStringLiteral("speech"),
+                                                QStringLiteral("--debug-file"), log_.path()});
+    }
+
     QTemporaryDir home_;
     Terminal log_;
     QProcess process_;
+    QByteArray output_;
 };
 
 std::unique_ptr<Orca> orca;
@@ -304,8 +322,9 @@ class TestRealScreenReader : public QObject {
         QElapsedTimer clock;
         clock.start();
         orca = std::make_unique<Orca>();
-        QVERIFY2(orca->start(), "needs orca");
-        QVERIFY2(orca->waitUntilReady(60000), qPrintable(orca->log().right(2000)));
+        QVERIFY2(orca->startAndWaitUntilReady(60000),
+                 qPrintable("Orca did not start (needs orca and at-spi2-core): " + orca->output() +
+                            orca->log().right(2000)));
         qInfo("Orca ready after %lld ms", static_cast<long long>(clock.elapsed()));
     }
 
