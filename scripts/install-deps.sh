@@ -15,6 +15,7 @@ packages=(
   openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
   dbus-daemon dbus-bin at-spi2-core  # a session bus and the accessibility bus in tests
+  orca  # the screen-reader tests
 )
 packages+=("$@")
 

@@ -22,8 +22,24 @@ void DesignLabel::setCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
+    showCaption();
+}
+
+void DesignLabel::setCaptionWithheld(bool withheld) {
+    if (withheld == withheld_) {
+        return;
+    }
+    withheld_ = withheld;
+    showCaption();
+}
+
+void DesignLabel::showCaption() {
+    if (withheld_) {
+        setText(QString());
+        return;
+    }
     // QLabel swallows a lone carriage return; the design breaks lines with it.
-    QString shown = caption;
+    QString shown = caption_;
     shown.replace(kLineBreak, QChar(u'\n'));
     setText(shown);
 }

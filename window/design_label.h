@@ -18,6 +18,10 @@ class DesignLabel final : public QLabel {
 
     void setCaption(const QString& caption);
     [[nodiscard]] const QString& caption() const { return caption_; }
+    // While withheld the caption is kept but neither drawn nor offered to assistive tools:
+    // for text that must not be seen yet, such as a hint drawn in the colour behind it.
+    void setCaptionWithheld(bool withheld);
+    [[nodiscard]] bool captionWithheld() const { return withheld_; }
 
     void setForeColour(const QColor& colour);
     [[nodiscard]] QColor foreColour() const;
@@ -37,9 +41,11 @@ class DesignLabel final : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void showCaption();
     void paintHeavyCaption();
 
     QString caption_;
+    bool withheld_ = false;
     bool border_ = false;
     bool pressed_ = false;
 };

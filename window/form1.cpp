@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/task_lists.h"
 #include "window/accessibility.h"
+#include "window/announcements.h"
 #include "window/design_button.h"
 #include "window/design_images.h"
 #include "window/design_label.h"
@@ -66,6 +67,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
       platform_(platform),
       scale_(scale),
       devicePixelRatio_(primaryDevicePixelRatio()) {
+    prepareAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     // What a window switcher may show; the window itself has no title bar.
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -81,6 +83,8 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     bindControls();
     connectClicks();
     describeForAssistiveTools(*this);
+    announcer_ = new Announcer(
+        *this, {questionStrip_, hintLine_, bondBoxes_.at(0), bondBoxes_.at(1), bondBoxes_.at(2)});
     keepHandOverDisabledControls(*this);
 }
 
@@ -271,16 +275,26 @@ void Form1::ToggleHint() {
                                   Picture::Litre, Picture::Kilometre, Picture::Blank};
     if (hintShown_ == 0) {
         hintShown_ = 1;
-        hintLine_->setForeColour(QColor::fromRgb(colours::kHintShown));
+        showHintText(true);
         for (const Picture picture : kToggled) {
             showPicture(picture, true);
         }
     } else if (hintShown_ == 1) {
         hintShown_ = 0;
-        hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+        showHintText(false);
         for (const Picture picture : kToggled) {
             showPicture(picture, false);
         }
+    }
+}
+
+void Form1::showHintText(bool shown) {
+    hintLine_->setForeColour(QColor::fromRgb(shown ? colours::kHintShown : colours::kHintHidden));
+    // Drawn in the frame's colour the text could not be seen: not drawing it looks the same,
+    // and leaves nothing for a screen reader to read out.
+    hintLine_->setCaptionWithheld(!shown);
+    if (shown) {
+        announcer_->announce(hintLine_);
     }
 }
 

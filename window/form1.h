@@ -18,6 +18,7 @@ class Platform;
 
 namespace sansu::window {
 
+class Announcer;
 class DesignButton;
 class DesignLabel;
 class DesignPanel;
@@ -56,10 +57,12 @@ class Form1 final : public QWidget {
     void showStartButton();
     void setStartButtonEnabled(bool enabled);
 
-    // The question strip.
+    // The question strip. A screen reader says each new text.
     void setQuestion(const QString& text);
 
-    // The hint line, its prompt above and the frame behind it.
+    // The hint line, its prompt above and the frame behind it. While the hint is hidden its
+    // text is not drawn and not offered to a screen reader; while it is shown, a screen reader
+    // says it when it is revealed and each new text.
     void setHint(const QString& text);
     [[nodiscard]] const QString& hint() const;
     // The hint starts hidden: its text in the frame's colour.
@@ -80,7 +83,8 @@ class Form1 final : public QWidget {
     void showFormulaButtons(bool shown);
     void setFormulaButtonsEnabled(bool enabled);
 
-    // The bond diagram: three boxes and the marks between them, shown or hidden as one.
+    // The bond diagram: three boxes and the marks between them, shown or hidden as one. A
+    // screen reader says what is written into a box while it is shown.
     void showBondDiagram(bool shown);
     void setBondBox(BondBox box, const QString& text);
 
@@ -115,6 +119,7 @@ class Form1 final : public QWidget {
     void build();
     void bindControls();
     void connectClicks();
+    void showHintText(bool shown);
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
 
@@ -144,6 +149,7 @@ class Form1 final : public QWidget {
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
     QTimer* timer_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace sansu::window

@@ -1,6 +1,7 @@
 // What the drill does to the window, control by control.
 #include <QColor>
 
+#include "window/announcements.h"
 #include "window/design_button.h"
 #include "window/design_label.h"
 #include "window/design_panel.h"
@@ -17,11 +18,21 @@ void Form1::setStartButtonEnabled(bool enabled) {
 }
 
 void Form1::setQuestion(const QString& text) {
+    if (text == questionStrip_->caption()) {
+        return;
+    }
     questionStrip_->setCaption(text);
+    announcer_->announce(questionStrip_);
 }
 
 void Form1::setHint(const QString& text) {
+    if (text == hintLine_->caption()) {
+        return;
+    }
     hintLine_->setCaption(text);
+    if (hintShown_ == 1) {
+        announcer_->announce(hintLine_);
+    }
 }
 
 const QString& Form1::hint() const {
@@ -30,7 +41,7 @@ const QString& Form1::hint() const {
 
 void Form1::startWithHintHidden() {
     hintShown_ = 0;
-    hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+    showHintText(false);
 }
 
 void Form1::setHintClickable(bool clickable) {
@@ -92,7 +103,14 @@ void Form1::showBondDiagram(bool shown) {
 }
 
 void Form1::setBondBox(BondBox box, const QString& text) {
-    bondBoxes_.at(static_cast<std::size_t>(box))->setCaption(text);
+    DesignLabel* label = bondBoxes_.at(static_cast<std::size_t>(box));
+    if (text == label->caption()) {
+        return;
+    }
+    label->setCaption(text);
+    if (label->isVisibleTo(this)) {
+        announcer_->announce(label);
+    }
 }
 
 void Form1::setUnitCaptions(const QString& caption) {

@@ -106,10 +106,12 @@ QRect DrillProcess::onScreen(const QString& name) const {
 
 bool DrillProcess::click(const QString& name) {
     const QPoint at = controlArea(name).center();
+    // No --sync: it waits for the pointer to move, for ever when it is there already (a second
+    // click on the same control). The server takes the move and the click in order anyway.
     return runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                    QStringLiteral("--window"), QString::number(window_), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                    QString::number(window_), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
 
