@@ -10,6 +10,16 @@
 #include "window/roles.h"
 
 namespace sansu::window {
+namespace {
+
+// A painter in the device pixels of the widget's window: its origin may lie between two.
+void paintInWindowPixels(QPainter& painter, const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * ratio);
+}
+
+}  // namespace
 
 DesignLabel::DesignLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -48,6 +58,17 @@ QColor DesignLabel::backColour() const {
     return palette().color(QPalette::Active, QPalette::Window);
 }
 
+void DesignLabel::setOpaque(bool opaque) {
+    opaque_ = opaque;
+    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+}
+
+void DesignLabel::setDeviceBox(const QRect& box) {
+    deviceBox_ = box;
+    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+    update();
+}
+
 void DesignLabel::setBorder(bool border) {
     border_ = border;
     const int margin = border ? 1 : 0;
@@ -56,16 +77,38 @@ void DesignLabel::setBorder(bool border) {
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
+    const bool onDevicePixels = !deviceBox_.isNull();
+    if (onDevicePixels && opaque_) {
+        paintDeviceBack();
+    }
     if (needsHeavyText(font(), devicePixelRatioF())) {
         paintHeavyCaption();
     } else {
         QLabel::paintEvent(event);
     }
-    if (border_) {
+    if (border_ && onDevicePixels) {
+        paintDeviceBorder();
+    } else if (border_) {
         QPainter painter(this);
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void DesignLabel::paintDeviceBack() {
+    QPainter painter(this);
+    paintInWindowPixels(painter, *this);
+    painter.fillRect(deviceBox_, backColour());
+}
+
+void DesignLabel::paintDeviceBorder() {
+    QPainter painter(this);
+    paintInWindowPixels(painter, *this);
+    const QRect& b = deviceBox_;
+    painter.fillRect(b.left(), b.top(), b.width(), 1, Qt::black);
+    painter.fillRect(b.left(), b.bottom(), b.width(), 1, Qt::black);
+    painter.fillRect(b.left(), b.top(), 1, b.height(), Qt::black);
+    painter.fillRect(b.right(), b.top(), 1, b.height(), Qt::black);
 }
 
 void DesignLabel::paintHeavyCaption() {

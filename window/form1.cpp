@@ -30,16 +30,15 @@ QRect designPlace(const ControlDesign& design) {
             toPixels(design.width, design.units), toPixels(design.height, design.units)};
 }
 
-void applyLook(QWidget* widget, const ControlDesign& design, DesignScale scale,
-               const QCursor& hand) {
+const ControlDesign& designOf(const QString& name) {
+    const auto& design = form1Design();
+    return *std::find_if(design.begin(), design.end(),
+                         [&name](const ControlDesign& c) { return c.name == name; });
+}
+
+// What does not change with the scale.
+void applyLook(QWidget* widget, const ControlDesign& design) {
     widget->setObjectName(design.name);
-    widget->setGeometry(scale.rect(designPlace(design)));
-    if (design.font) {
-        widget->setFont(designFont(*design.font, scale));
-    }
-    if (design.handCursor) {
-        widget->setCursor(hand);
-    }
     widget->setEnabled(!design.disabled);
     widget->setVisible(!design.hidden);
 }
@@ -61,15 +60,10 @@ QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
 }  // namespace
 
 Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      platform_(platform),
-      scale_(scale),
-      devicePixelRatio_(primaryDevicePixelRatio()) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), platform_(platform), scale_(scale) {
     setObjectName(QStringLiteral("Form1"));
     // What a window switcher may show; the window itself has no title bar.
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setWindowIcon(scaledWindowIcon(scale_, devicePixelRatio_));
-    setFont(defaultWindowFont(scale_));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(kFormColour));
     setPalette(pal);
@@ -78,6 +72,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
                                   18465 / kTwipsPerPixel, 13170 / kTwipsPerPixel)));
     build();
     bindControls();
+    applyDesignScale();
     connectClicks();
     describeForAssistiveTools(*this);
     keepHandOverDisabledControls(*this);
@@ -85,7 +80,6 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
 
 void Form1::build() {
     const auto& design = form1Design();
-    const QCursor hand = handPointer(scale_, devicePixelRatio_);
     for (const ControlDesign& c : design) {
         QWidget* parent = c.container.isEmpty() ? this : controls_.value(c.container);
         Q_ASSERT(parent != nullptr);
@@ -100,12 +94,7 @@ void Form1::build() {
                 auto* panel = new DesignPanel(parent);
                 panel->setBackColour(QColor::fromRgb(c.back));
                 panel->setBorder(c.border);
-                applyLook(panel, c, scale_, hand);
-                if (!c.image.isEmpty()) {
-                    // The panel takes the image's size.
-                    panel->setImage(
-                        designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
-                }
+                applyLook(panel, c);
                 controls_.insert(c.name, panel);
                 break;
             }
@@ -113,7 +102,7 @@ void Form1::build() {
                 auto* button = new DesignButton(parent);
                 button->setBackColour(QColor::fromRgb(c.back));
                 button->setText(c.text);
-                applyLook(button, c, scale_, hand);
+                applyLook(button, c);
                 controls_.insert(c.name, button);
                 break;
             }
@@ -125,7 +114,7 @@ void Form1::build() {
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));
                 label->setCaption(c.text);
-                applyLook(label, c, scale_, hand);
+                applyLook(label, c);
                 controls_.insert(c.name, label);
                 break;
             }
@@ -140,6 +129,87 @@ void Form1::build() {
             }
         }
     }
+}
+
+void Form1::applyDesignScale() {
+    devicePixelRatio_ = primaryDevicePixelRatio();
+    setWindowIcon(scaledWindowIcon(scale_, devicePixelRatio_));
+    setFont(defaultWindowFont(scale_));
+    const QCursor hand = handPointer(scale_, devicePixelRatio_);
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind == ControlKind::Timer) {
+            continue;
+        }
+        QWidget* widget = controls_.value(c.name);
+        widget->setGeometry(scale_.rect(currentPlace(c, widget)));
+        if (c.font) {
+            widget->setFont(designFont(*c.font, scale_));
+        }
+        if (c.handCursor) {
+            widget->setCursor(hand);
+        }
+        if (!c.image.isEmpty()) {
+            // The panel takes the image's size.
+            static_cast<DesignPanel*>(widget)->setImage(
+                designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
+        }
+    }
+    layBoardOnDevicePixels();
+}
+
+QRect Form1::currentPlace(const ControlDesign& design, const QWidget* widget) const {
+    for (std::size_t i = 0; i < rulerBars_.size(); ++i) {
+        if (rulerBars_.at(i) == widget) {
+            return rulerBarPlaces_.at(i);
+        }
+    }
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictures_.at(i) == widget) {
+            return {picturePlaces_.at(i), designPlace(design).size()};
+        }
+    }
+    return designPlace(design);
+}
+
+void Form1::layBoardOnDevicePixels() {
+    const double ratio = devicePixelRatio_;
+    const double devicePerDesign = scale_.factor() * ratio;
+    const QPoint panel = mainPanel_->pos();
+    // A design pixel's column and row on the window's device pixels.
+    const auto column = [&](int x) {
+        return static_cast<int>(std::lround(panel.x() * ratio + devicePerDesign * x));
+    };
+    const auto row = [&](int y) {
+        return static_cast<int>(std::lround(panel.y() * ratio + devicePerDesign * y));
+    };
+    for (int k = 1; k <= kProgressCells; ++k) {
+        DesignLabel* cell = cells_.at(k);
+        const QRect design = designPlace(designOf(cell->objectName()));
+        if (scale_.isIdentity() && ratio == 1.0) {
+            cell->setDeviceBox({});
+            cell->setGeometry(design);
+            continue;
+        }
+        // Neighbours overlap by their border: the last pixel of one is the first of the next,
+        // so both draw it on the same device pixel.
+        const QRect box(QPoint(column(design.left()), row(design.top())),
+                        QPoint(column(design.right()), row(design.bottom())));
+        // The widget covers the box with whole pixels of its own.
+        const int left = static_cast<int>(std::floor(box.left() / ratio));
+        const int top = static_cast<int>(std::floor(box.top() / ratio));
+        const int right = static_cast<int>(std::ceil((box.right() + 1) / ratio));
+        const int bottom = static_cast<int>(std::ceil((box.bottom() + 1) / ratio));
+        cell->setGeometry(QRect(QPoint(left, top) - panel, QPoint(right - 1, bottom - 1) - panel));
+        cell->setDeviceBox(box);
+    }
+}
+
+void Form1::setDesignScale(DesignScale scale) {
+    if (scale.factor() == scale_.factor() && primaryDevicePixelRatio() == devicePixelRatio_) {
+        return;
+    }
+    scale_ = scale;
+    applyDesignScale();
 }
 
 void Form1::bindControls() {
@@ -171,13 +241,12 @@ void Form1::bindControls() {
     for (const Ruler ruler : {Ruler::Centimetre, Ruler::Millimetre}) {
         const auto index = static_cast<std::size_t>(ruler);
         rulerBars_.at(index) = label(designName(ruler));
-        const auto& design = form1Design();
-        rulerBarPlaces_.at(index) = designPlace(*std::find_if(
-            design.begin(), design.end(),
-            [&ruler](const ControlDesign& c) { return c.name == designName(ruler); }));
+        rulerBarPlaces_.at(index) = designPlace(designOf(designName(ruler)));
     }
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_.at(i) = panel(designName(static_cast<Picture>(i)));
+        const QString name = designName(static_cast<Picture>(i));
+        pictures_.at(i) = panel(name);
+        picturePlaces_.at(i) = designPlace(designOf(name)).topLeft();
     }
     questionStrip_ = label(QStringLiteral("Label2"));
     hintLine_ = label(QStringLiteral("Label3"));
@@ -218,6 +287,7 @@ void Form1::applyLoadGeometry(QRect monitor) {
     mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
     titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
     band_->resize(monitor.width(), band_->height());
+    layBoardOnDevicePixels();
 }
 
 void Form1::showFullScreenOnItsMonitor() {
@@ -227,6 +297,21 @@ void Form1::showFullScreenOnItsMonitor() {
             native->setScreen(monitor);
         }
         platform::keepOutOfTaskLists(*native);
+    }
+    showFullScreen();
+}
+
+void Form1::coverMonitor(QRect monitor) {
+    QWindow* native = windowHandle();
+    QScreen* target = QGuiApplication::screenAt(monitor.center());
+    if (!isVisible() || native == nullptr || target == nullptr) {
+        return;
+    }
+    if (native->screen() != target) {
+        // A window manager keeps a full-screen window on the monitor it fills.
+        showNormal();
+        native->setScreen(target);
+        setGeometry(monitor);
     }
     showFullScreen();
 }
