@@ -5,21 +5,12 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "window/device_pixels.h"
 #include "window/heavy_text.h"
 
 #include "window/roles.h"
 
 namespace sansu::window {
-namespace {
-
-// A painter in the device pixels of the widget's window: its origin may lie between two.
-void paintInWindowPixels(QPainter& painter, const QWidget& widget) {
-    const qreal ratio = widget.devicePixelRatioF();
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.translate(-QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * ratio);
-}
-
-}  // namespace
 
 DesignLabel::DesignLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -104,11 +95,7 @@ void DesignLabel::paintDeviceBack() {
 void DesignLabel::paintDeviceBorder() {
     QPainter painter(this);
     paintInWindowPixels(painter, *this);
-    const QRect& b = deviceBox_;
-    painter.fillRect(b.left(), b.top(), b.width(), 1, Qt::black);
-    painter.fillRect(b.left(), b.bottom(), b.width(), 1, Qt::black);
-    painter.fillRect(b.left(), b.top(), 1, b.height(), Qt::black);
-    painter.fillRect(b.right(), b.top(), 1, b.height(), Qt::black);
+    fillFrame(painter, deviceBox_, Qt::black);
 }
 
 void DesignLabel::paintHeavyCaption() {

@@ -25,6 +25,7 @@ class DesignLabel final : public QLabel {
     void setBackColour(const QColor& colour);
     [[nodiscard]] QColor backColour() const;
     void setOpaque(bool opaque);
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     void setBorder(bool border);
     [[nodiscard]] bool hasBorder() const { return border_; }
     // Where its back and border are drawn instead of its own rect, in device pixels of its

@@ -141,7 +141,14 @@ void Form1::applyDesignScale() {
             continue;
         }
         QWidget* widget = controls_.value(c.name);
-        widget->setGeometry(scale_.rect(currentPlace(c, widget)));
+        const QRect place = currentPlace(c, widget);
+        if (c.units == Units::Pixels && c.kind == ControlKind::Panel) {
+            // A picture keeps its size wherever it is moved, as its image does.
+            widget->setGeometry(QRect(scale_.point(place.topLeft()),
+                                      QSize(scale_.at(place.width()), scale_.at(place.height()))));
+        } else {
+            widget->setGeometry(scale_.rect(place));
+        }
         if (c.font) {
             widget->setFont(designFont(*c.font, scale_));
         }
@@ -154,7 +161,7 @@ void Form1::applyDesignScale() {
                 designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
         }
     }
-    layBoardOnDevicePixels();
+    layBordersOnDevicePixels();
 }
 
 QRect Form1::currentPlace(const ControlDesign& design, const QWidget* widget) const {
@@ -171,36 +178,42 @@ QRect Form1::currentPlace(const ControlDesign& design, const QWidget* widget) co
     return designPlace(design);
 }
 
-void Form1::layBoardOnDevicePixels() {
+void Form1::layBordersOnDevicePixels() {
     const double ratio = devicePixelRatio_;
+    // As designed every edge lies on a whole pixel and each shared border is one line.
+    const bool asDesigned = scale_.isIdentity() && ratio == 1.0;
     const double devicePerDesign = scale_.factor() * ratio;
-    const QPoint panel = mainPanel_->pos();
-    // A design pixel's column and row on the window's device pixels.
-    const auto column = [&](int x) {
-        return static_cast<int>(std::lround(panel.x() * ratio + devicePerDesign * x));
-    };
-    const auto row = [&](int y) {
-        return static_cast<int>(std::lround(panel.y() * ratio + devicePerDesign * y));
-    };
-    for (int k = 1; k <= kProgressCells; ++k) {
-        DesignLabel* cell = cells_.at(k);
-        const QRect design = designPlace(designOf(cell->objectName()));
-        if (scale_.isIdentity() && ratio == 1.0) {
-            cell->setDeviceBox({});
-            cell->setGeometry(design);
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind != ControlKind::Label || !c.border) {
             continue;
         }
+        auto* label = static_cast<DesignLabel*>(controls_.value(c.name));
+        if (asDesigned) {
+            label->setDeviceBox({});
+            continue;
+        }
+        const QWidget* container = label->parentWidget();
+        const QPoint origin =
+            container == this ? QPoint(0, 0) : container->mapTo(this, QPoint(0, 0));
+        // A design pixel's column and row on the window's device pixels.
+        const auto column = [&](int x) {
+            return static_cast<int>(std::lround(origin.x() * ratio + devicePerDesign * x));
+        };
+        const auto row = [&](int y) {
+            return static_cast<int>(std::lround(origin.y() * ratio + devicePerDesign * y));
+        };
         // Neighbours overlap by their border: the last pixel of one is the first of the next,
         // so both draw it on the same device pixel.
+        const QRect design = designPlace(c);
         const QRect box(QPoint(column(design.left()), row(design.top())),
                         QPoint(column(design.right()), row(design.bottom())));
-        // The widget covers the box with whole pixels of its own.
-        const int left = static_cast<int>(std::floor(box.left() / ratio));
-        const int top = static_cast<int>(std::floor(box.top() / ratio));
-        const int right = static_cast<int>(std::ceil((box.right() + 1) / ratio));
-        const int bottom = static_cast<int>(std::ceil((box.bottom() + 1) / ratio));
-        cell->setGeometry(QRect(QPoint(left, top) - panel, QPoint(right - 1, bottom - 1) - panel));
-        cell->setDeviceBox(box);
+        // The label covers the box with whole pixels of its own.
+        const QPoint topLeft(static_cast<int>(std::floor(box.left() / ratio)),
+                             static_cast<int>(std::floor(box.top() / ratio)));
+        const QPoint end(static_cast<int>(std::ceil((box.right() + 1) / ratio)),
+                         static_cast<int>(std::ceil((box.bottom() + 1) / ratio)));
+        label->setGeometry(QRect(topLeft - origin, end - origin - QPoint(1, 1)));
+        label->setDeviceBox(box);
     }
 }
 
@@ -287,7 +300,7 @@ void Form1::applyLoadGeometry(QRect monitor) {
     mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
     titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
     band_->resize(monitor.width(), band_->height());
-    layBoardOnDevicePixels();
+    layBordersOnDevicePixels();
 }
 
 void Form1::showFullScreenOnItsMonitor() {

@@ -127,8 +127,9 @@ class Form1 final : public QWidget {
     void applyDesignScale();
     // Where the control lies in its container now, in design pixels.
     [[nodiscard]] QRect currentPlace(const ControlDesign& design, const QWidget* widget) const;
-    // The progress cells on whole device pixels, each border shared with the neighbour's.
-    void layBoardOnDevicePixels();
+    // The bordered labels (the board's cells, the bond diagram's boxes) on whole device
+    // pixels, each border shared with a neighbour's drawn once.
+    void layBordersOnDevicePixels();
     void connectClicks();
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;

@@ -12,10 +12,10 @@ using namespace sansu::test::controls;
 namespace sansu::test {
 
 DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t randomState,
-                           Painting painting)
+                           Painting painting, window::DesignScale scale)
     : platform(startClock, randomState) {
     window::installFontSubstitutions();
-    form = std::make_unique<window::Form1>(platform);
+    form = std::make_unique<window::Form1>(platform, scale);
     run = std::make_unique<drill::RunController>(*form, platform);
     run->Load(QRect(QPoint(0, 0), screen));
     for (int k = 0; k <= window::kProgressCells; ++k) {
