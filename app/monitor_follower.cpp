@@ -1,7 +1,8 @@
 #include "app/monitor_follower.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWidget>
 #include <utility>
 
 #include "app/drill_setup.h"
@@ -44,7 +45,22 @@ void MonitorFollower::follow() {
     platform_.setMessageFont(window::messageFont(scale));
     form_.applyLoadGeometry(monitor);
     form_.coverMonitor(monitor);
+    bringOpenBoxesOnto(monitor);
     emit followed(monitor);
+}
+
+void MonitorFollower::bringOpenBoxesOnto(QRect monitor) {
+    // The praise box stays where it opened, which may now lie off the screen or on a
+    // monitor the drill has left.
+    for (QWidget* box : QApplication::topLevelWidgets()) {
+        if (box == &form_ || !box->isVisible() || !box->isModal()) {
+            continue;
+        }
+        const QRect frame = box->frameGeometry();
+        if (!monitor.contains(frame)) {
+            box->move(monitor.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        }
+    }
 }
 
 }  // namespace sansu::app

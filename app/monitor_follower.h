@@ -35,6 +35,7 @@ class MonitorFollower final : public QObject {
   private:
     void watch(QScreen* screen);
     void follow();
+    void bringOpenBoxesOnto(QRect monitor);
 
     window::Form1& form_;
     platform::QtPlatform& platform_;

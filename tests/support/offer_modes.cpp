@@ -3,18 +3,21 @@
 // running program. Xvfb itself knows only the mode it started with, and its screen cannot
 // shrink below the mode in use:
 //     offer_modes 1366x768 1024x768
-// Prints the output's name and "ready" once the server has the modes, then holds them until
-// its standard input closes or it gets SIGTERM or SIGINT. The server forgets a client's
-// modes when it disconnects, except one a CRTC still shows.
+// Prints the output's name and "ready" once the output has the modes, then holds them until
+// its standard input closes or it gets SIGTERM or SIGINT, and takes them away again, all but
+// one the screen still shows. The server keeps modes on an output after their client is gone,
+// as long as any other client is connected.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,9 +32,16 @@ int countError(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
-// A mode of the given size; a virtual screen has no timings, only the refresh they make.
-RRMode createMode(Display* display, Window root, int width, int height) {
+// The mode of the given size on the screen, made if there is none yet; a virtual screen has
+// no timings, only the refresh they make.
+RRMode modeOfSize(Display* display, Window root, const XRRScreenResources* resources, int width,
+                  int height) {
     std::string name = std::to_string(width) + 'x' + std::to_string(height);
+    for (int i = 0; i < resources->nmode; ++i) {
+        if (name == resources->modes[i].name) {
+            return resources->modes[i].id;
+        }
+    }
     XRRModeInfo mode{};
     mode.width = static_cast<unsigned>(width);
     mode.height = static_cast<unsigned>(height);
@@ -41,6 +51,11 @@ RRMode createMode(Display* display, Window root, int width, int height) {
     mode.name = name.data();
     mode.nameLength = static_cast<unsigned>(name.size());
     return XRRCreateMode(display, root, &mode);
+}
+
+bool hasMode(const XRROutputInfo* output, RRMode mode) {
+    return std::find(output->modes, output->modes + output->nmode, mode) !=
+           output->modes + output->nmode;
 }
 
 }  // namespace
@@ -63,6 +78,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const RROutput output = resources->outputs[0];
+    XRROutputInfo* info = XRRGetOutputInfo(display, resources, output);
+    if (info == nullptr) {
+        std::fprintf(stderr, "offer_modes: the output cannot be read\n");
+        return 1;
+    }
+    const std::string name(info->name, static_cast<std::size_t>(info->nameLen));
+    std::vector<RRMode> offered;
     for (int i = 1; i < argc; ++i) {
         int width = 0;
         int height = 0;
@@ -72,11 +94,13 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "usage: offer_modes WxH ...  (bad: %s)\n", argv[i]);
             return 2;
         }
-        XRRAddOutputMode(display, output, createMode(display, root, width, height));
+        const RRMode mode = modeOfSize(display, root, resources, width, height);
+        if (!hasMode(info, mode)) {
+            XRRAddOutputMode(display, output, mode);
+            offered.push_back(mode);
+        }
     }
     XSync(display, False);
-    XRROutputInfo* info = XRRGetOutputInfo(display, resources, output);
-    const std::string name = info != nullptr ? std::string(info->name, info->nameLen) : "";
     XRRFreeOutputInfo(info);
     XRRFreeScreenResources(resources);
     if (errors != 0) {
@@ -111,6 +135,12 @@ int main(int argc, char* argv[]) {
             break;
         }
     }
+    // The one the screen shows stays: the server refuses to take it, and says so.
+    for (const RRMode mode : offered) {
+        XRRDeleteOutputMode(display, output, mode);
+        XRRDestroyMode(display, mode);
+    }
+    XSync(display, False);
     XCloseDisplay(display);
     return 0;
 }
