@@ -20,6 +20,9 @@ namespace sansu::app {
 // panels shifted, then the whole design scaled, and --fit), when that monitor changes size,
 // another becomes primary, or monitors come and go. The window follows a resized screen by
 // itself but nothing lays it out again. A burst of changes settles into one layout.
+// Qt 6.4 on X11 tells monitors apart by name: a monitor set by a client (xrandr
+// --setmonitor) that moves or resizes under the same name goes unreported, and its screen
+// keeps the old geometry; outputs changing their mode are reported.
 class MonitorFollower final : public QObject {
     Q_OBJECT
   public:

@@ -312,15 +312,15 @@ class TestRealScreenChanges : public QObject {
         QTRY_VERIFY(screenIs({1920, 1080}));
     }
 
-    // Two monitors side by side; the primary role moves to the other one, then the primary
-    // monitor is deleted.
+    // Two monitors side by side, named as a laptop's panel and a monitor plugged into it are;
+    // the primary role moves to the other one, then the primary monitor is taken away.
     void followsTheMonitors() {
         if (!screenIs({3200, 1080})) {
             QSKIP("needs a 3200x1080 screen");
         }
         const QString setMonitors = QStringLiteral(SANSU_SET_MONITORS);
-        Holder laptopLeft(setMonitors,
-                          {QStringLiteral("1280x1024+0+0"), QStringLiteral("1920x1080+1280+0*")});
+        Holder laptopLeft(setMonitors, {QStringLiteral("eDP-1=1280x1024+0+0"),
+                                        QStringLiteral("HDMI-1=1920x1080+1280+0*")});
         QVERIFY(laptopLeft.waitUntilReady());
         const QRect right(1280, 0, 1920, 1080);
         QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry(), right);
@@ -341,8 +341,8 @@ class TestRealScreenChanges : public QObject {
         QCOMPARE(marked(board), 1);
         const QImage work = first.copy(start.place(QStringLiteral("Picture2")));
 
-        Holder primaryMoved(setMonitors,
-                            {QStringLiteral("1280x1024+0+0*"), QStringLiteral("1920x1080+1280+0")});
+        Holder primaryMoved(setMonitors, {QStringLiteral("eDP-1=1280x1024+0+0*"),
+                                          QStringLiteral("HDMI-1=1920x1080+1280+0")});
         QVERIFY(primaryMoved.waitUntilReady());
         const Layout left(QRect(0, 0, 1280, 1024));
         const QImage moved = settled(drill, left, board, true);
@@ -350,7 +350,7 @@ class TestRealScreenChanges : public QObject {
         sansu::test::saveScreenshot(moved, QStringLiteral("screen-monitors-primary-moved"));
         QCOMPARE(moved.copy(left.place(QStringLiteral("Picture2"))), work);
 
-        Holder primaryDeleted(setMonitors, {QStringLiteral("1920x1080+1280+0")});
+        Holder primaryDeleted(setMonitors, {QStringLiteral("HDMI-1=1920x1080+1280+0")});
         QVERIFY(primaryDeleted.waitUntilReady());
         const QImage back = settled(drill, start, board, true);
         QVERIFY(!back.isNull());
