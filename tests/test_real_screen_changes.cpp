@@ -1,4 +1,5 @@
-// The program's binary under openbox while the screen changes under it: xrandr switches the
+// The program's binary under openbox (or on the bare X server, SANSU_WM=none) while the
+// screen changes under it: xrandr switches the
 // screen's size, RandR monitors are deleted or hand the primary role on. After each change the
 // drill covers the primary monitor, laid out for it as a start there would lay it out, and
 // the run goes on as it was: the question, the board, the hint and its picture, a verdict's
@@ -130,6 +131,13 @@ bool screenIs(QSize size) {
     return QGuiApplication::primaryScreen()->geometry() == QRect(QPoint(0, 0), size);
 }
 
+// A screenshot's name, told apart by the desk it was taken on.
+QString shotName(const QString& name) {
+    return qEnvironmentVariable("SANSU_WM") == QLatin1String("none")
+               ? name + QStringLiteral("-bare")
+               : name;
+}
+
 QString binary() {
     return QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY);
 }
@@ -143,6 +151,9 @@ class TestRealScreenChanges : public QObject {
         SANSU_PREPARE_REAL_DISPLAY();
         sansu::window::installFontSubstitutions();
         startSize_ = QGuiApplication::primaryScreen()->geometry().size();
+        if (qEnvironmentVariable("SANSU_WM") == QLatin1String("none")) {
+            return;  // the bare X server: the window places itself
+        }
         openbox_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         openbox_.start(QStringLiteral("openbox"), {});
         QVERIFY(openbox_.waitForStarted());
@@ -165,8 +176,10 @@ class TestRealScreenChanges : public QObject {
     }
 
     void cleanupTestCase() {
-        openbox_.terminate();
-        openbox_.waitForFinished(2000);
+        if (openbox_.state() != QProcess::NotRunning) {
+            openbox_.terminate();
+            openbox_.waitForFinished(2000);
+        }
     }
 
     // Smaller and smaller, then back to as large as it was, during a centimetre question with
@@ -206,7 +219,8 @@ class TestRealScreenChanges : public QObject {
             QVERIFY2(!shot.isNull(),
                      qPrintable(QStringLiteral("at %1x%2").arg(size.width()).arg(size.height())));
             sansu::test::saveScreenshot(
-                shot, QStringLiteral("screen-size-%1x%2").arg(size.width()).arg(size.height()));
+                shot,
+                shotName(QStringLiteral("screen-size-%1x%2").arg(size.width()).arg(size.height())));
             // The same scale: the question and the work panel, hint and ruler, pixel for pixel.
             QCOMPARE(shot.copy(layout.place(QStringLiteral("Picture1"))), strip);
             QCOMPARE(shot.copy(layout.place(QStringLiteral("Picture2"))), work);
@@ -262,7 +276,8 @@ class TestRealScreenChanges : public QObject {
         const QImage shot = settled(drill, small, board, false);
         QVERIFY(!shot.isNull());
         QTRY_VERIFY(small.monitor().contains(boxesOf(drill).value(0)));
-        sansu::test::saveScreenshot(shotOf(drill), QStringLiteral("screen-size-praise-1024x768"));
+        sansu::test::saveScreenshot(shotOf(drill),
+                                    shotName(QStringLiteral("screen-size-praise-1024x768")));
         QCOMPARE(boxesOf(drill).size(), 1);
 
         QVERIFY(
@@ -347,14 +362,16 @@ class TestRealScreenChanges : public QObject {
         const Layout left(QRect(0, 0, 1280, 1024));
         const QImage moved = settled(drill, left, board, true);
         QVERIFY(!moved.isNull());
-        sansu::test::saveScreenshot(moved, QStringLiteral("screen-monitors-primary-moved"));
+        sansu::test::saveScreenshot(moved,
+                                    shotName(QStringLiteral("screen-monitors-primary-moved")));
         QCOMPARE(moved.copy(left.place(QStringLiteral("Picture2"))), work);
 
         Holder primaryDeleted(setMonitors, {QStringLiteral("HDMI-1=1920x1080+1280+0")});
         QVERIFY(primaryDeleted.waitUntilReady());
         const QImage back = settled(drill, start, board, true);
         QVERIFY(!back.isNull());
-        sansu::test::saveScreenshot(back, QStringLiteral("screen-monitors-primary-deleted"));
+        sansu::test::saveScreenshot(back,
+                                    shotName(QStringLiteral("screen-monitors-primary-deleted")));
         QCOMPARE(back.copy(start.place(QStringLiteral("Picture2"))), work);
     }
 
@@ -385,7 +402,8 @@ class TestRealScreenChanges : public QObject {
             qWarning("the drill never covered %d,%d %dx%d as laid out; its window: %d,%d %dx%d",
                      monitor.x(), monitor.y(), monitor.width(), monitor.height(), area.x(),
                      area.y(), area.width(), area.height());
-            sansu::test::saveScreenshot(shotOf(drill), QStringLiteral("screen-not-settled"));
+            sansu::test::saveScreenshot(shotOf(drill),
+                                        shotName(QStringLiteral("screen-not-settled")));
             return {};
         }
         // Past the settling of any change still coming.
