@@ -180,6 +180,7 @@ int main(int argc, char* argv[]) {
     XSync(display, False);
 
     std::vector<std::string> expected;
+    expected.reserve(wanted.size());
     for (const Monitor& w : wanted) {
         expected.push_back(describe(w));
     }
