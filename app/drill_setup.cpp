@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/monitor_follower.h"
 #include "drill/run_controller.h"
 #include "platform/qt_platform.h"
 #include "window/fonts.h"
@@ -30,11 +31,13 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
 int runDrill(const BeforeShow& beforeShow) {
     configureApplication();
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
-    const window::DesignScale scale = designScaleFor(monitor, QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    const window::DesignScale scale = designScaleFor(monitor, arguments);
     platform::QtPlatform platform(applicationTitle(), window::messageFont(scale));
     window::Form1 form(platform, scale);
     drill::RunController run(form, platform);
     run.Load(monitor);
+    const MonitorFollower follower(form, platform, arguments);
     if (beforeShow) {
         beforeShow(form, run);
     }

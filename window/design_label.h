@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 namespace sansu::window {
@@ -27,9 +28,15 @@ class DesignLabel final : public QLabel {
     [[nodiscard]] QColor foreColour() const;
     void setBackColour(const QColor& colour);
     [[nodiscard]] QColor backColour() const;
-    void setOpaque(bool opaque) { setAutoFillBackground(opaque); }
+    void setOpaque(bool opaque);
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     void setBorder(bool border);
     [[nodiscard]] bool hasBorder() const { return border_; }
+    // Where its back and border are drawn instead of its own rect, in device pixels of its
+    // window, so edges shared with a neighbour land on the same whole device pixel at any
+    // scale; the border is then one device pixel wide. A null box: its own rect.
+    void setDeviceBox(const QRect& box);
+    [[nodiscard]] const QRect& deviceBox() const { return deviceBox_; }
 
   signals:
     void clicked();
@@ -43,10 +50,14 @@ class DesignLabel final : public QLabel {
   private:
     void showCaption();
     void paintHeavyCaption();
+    void paintDeviceBack();
+    void paintDeviceBorder();
 
     QString caption_;
     bool withheld_ = false;
     bool border_ = false;
+    bool opaque_ = false;
+    QRect deviceBox_;
     bool pressed_ = false;
 };
 

@@ -19,9 +19,11 @@ class Platform;
 namespace sansu::window {
 
 class Announcer;
+class TouchTaps;
 class DesignButton;
 class DesignLabel;
 class DesignPanel;
+struct ControlDesign;
 
 // The drill's one window, made from the design table. Its controls are its own; the drill
 // reaches them only through the calls below, named for what each control is to a child.
@@ -35,6 +37,13 @@ class Form1 final : public QWidget {
     explicit Form1(platform::Platform& platform, DesignScale scale = DesignScale(),
                    QWidget* parent = nullptr);
 
+    // Draws the whole design at `scale` again, for the screen the window covers: places,
+    // fonts, pictures, pointers and icon. What the drill set stays as it was: captions,
+    // colours, what is shown and enabled, where the pictures and bars lie in their frames.
+    // The load geometry follows; call applyLoadGeometry again for the monitor.
+    void setDesignScale(DesignScale scale);
+    [[nodiscard]] DesignScale designScale() const { return scale_; }
+
     // The load event's geometry: the whole of one monitor, and four controls placed by its
     // width.
     void applyLoadGeometry(QRect monitor);
@@ -42,6 +51,8 @@ class Form1 final : public QWidget {
     // Shows the window over the whole of the monitor the load placed it on, above panels
     // and task bars and out of task lists.
     void showFullScreenOnItsMonitor();
+    // The shown window, full screen on `monitor` from now on, wherever it was.
+    void coverMonitor(QRect monitor);
 
     // The exit button's handler; a close from the window manager ends the program the same way.
     void ExitDrill();
@@ -118,6 +129,12 @@ class Form1 final : public QWidget {
   private:
     void build();
     void bindControls();
+    void applyDesignScale();
+    // Where the control lies in its container now, in design pixels.
+    [[nodiscard]] QRect currentPlace(const ControlDesign& design, const QWidget* widget) const;
+    // The bordered labels (the board's cells, the bond diagram's boxes) on whole device
+    // pixels, each border shared with a neighbour's drawn once.
+    void layBordersOnDevicePixels();
     void connectClicks();
     void showHintText(bool shown);
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
@@ -142,6 +159,7 @@ class Form1 final : public QWidget {
     std::array<DesignLabel*, 2> rulerBars_{};
     std::array<QRect, 2> rulerBarPlaces_{};  // in design pixels, as last placed
     std::array<DesignPanel*, 6> pictures_{};
+    std::array<QPoint, 6> picturePlaces_{};  // in the frame's design pixels, as last placed
     DesignLabel* questionStrip_ = nullptr;
     DesignLabel* hintLine_ = nullptr;
     DesignLabel* hintPrompt_ = nullptr;
@@ -150,6 +168,7 @@ class Form1 final : public QWidget {
     DesignPanel* mainPanel_ = nullptr;
     QTimer* timer_ = nullptr;
     Announcer* announcer_ = nullptr;
+    TouchTaps* touchTaps_ = nullptr;
 };
 
 }  // namespace sansu::window

@@ -148,12 +148,13 @@ DesignPanel* Form1::pictureFor(Picture picture) const {
 }
 
 void Form1::movePicture(Picture picture, QPoint place) {
+    // Kept in design pixels, so a new scale puts it in the same place.
+    picturePlaces_.at(static_cast<std::size_t>(picture)) = place;
     pictureFor(picture)->move(scale_.point(place));
 }
 
 void Form1::movePictureAcross(Picture picture, int left) {
-    DesignPanel* panel = pictureFor(picture);
-    panel->move(scale_.at(left), panel->y());
+    movePicture(picture, QPoint(left, picturePlaces_.at(static_cast<std::size_t>(picture)).y()));
 }
 
 void Form1::showPicture(Picture picture, bool shown) {

@@ -72,7 +72,7 @@ DrillProcess::~DrillProcess() {
 }
 
 bool DrillProcess::start() {
-    process_.start(binary_, {});
+    process_.start(binary_, arguments_);
     return process_.waitForStarted();
 }
 
@@ -98,6 +98,10 @@ bool DrillProcess::waitForWindow(int timeoutMs) {
             return pixelsOf(grabScreen(area_), QRect(QPoint(), area_.size()), kFormBack) > 1000;
         },
         timeoutMs);
+}
+
+QRect DrillProcess::windowAreaNow() const {
+    return windowGeometry(window_).value_or(QRect());
 }
 
 QRect DrillProcess::onScreen(const QString& name) const {
