@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "app/command_line.h"
+#include "app/monitor_follower.h"
 #include "drill/run_controller.h"
 #include "platform/qt_platform.h"
 #include "window/fonts.h"
@@ -31,12 +32,14 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
 int runDrill(const BeforeShow& beforeShow) {
     configureApplication();
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
-    const window::DesignScale scale = designScaleFor(monitor, QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    const window::DesignScale scale = designScaleFor(monitor, arguments);
     platform::QtPlatform platform(applicationTitle(), window::messageFont(scale));
     window::Form1 form(platform, scale);
     drill::RunController run(form, platform);
     run.Load(monitor);
-    if (const auto scan = readCommandLine(QCoreApplication::arguments()).scanPeriod) {
+    const MonitorFollower follower(form, platform, arguments);
+    if (const auto scan = readCommandLine(arguments).scanPeriod) {
         form.startFocusScan(*scan);
     }
     if (beforeShow) {

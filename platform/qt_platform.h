@@ -19,6 +19,9 @@ class QtPlatform final : public Platform {
     // `clockOffset` shifts the millisecond counter, so a wrap can be provoked on purpose.
     QtPlatform(QString applicationTitle, const QFont& messageFont, std::uint32_t clockOffset = 0);
 
+    // For a box shown from now on, as the window is drawn at a new scale.
+    void setMessageFont(const QFont& font) { messageFont_ = font; }
+
     std::uint32_t millisecondClock() override;
     int localSeconds() override;
     void reseedRandom(std::int32_t seed) override;

@@ -13,8 +13,10 @@ packages=(
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
   openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
+  x11-xserver-utils  # xrandr: the screen changes under the drill
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
   dbus-daemon dbus-bin at-spi2-core  # a session bus and the accessibility bus in tests
+  orca  # the screen-reader tests
   faketime  # a stopped wall clock when mouse-only screens are compared with an earlier build
 )
 packages+=("$@")

@@ -395,17 +395,22 @@ class TestKeyboard : public QObject {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("thickness");
         QTest::addColumn<bool>("touch");
-        QTest::newRow("start button at 1x, a click hides it") << 1.0 << Moment::StartScreen << ""
-                                                              << "Command1" << 3 << false;
-        QTest::newRow("exit button at 1x") << 1.0 << Moment::StartScreen << "Tab"
-                                           << "Command2" << 3 << false;
-        QTest::newRow("first answer at 2x, a touch hides it") << 2.0 << Moment::NumberQuestion << ""
-                                                              << "Command3(0)" << 6 << true;
-        QTest::newRow("first formula at 0.75x") << 0.75 << Moment::FormulaStep << ""
-                                                << "Command4(0)" << 2 << false;
-        QTest::newRow("hint line: around the frame it shows in")
-            << 1.0 << Moment::NumberQuestion << "Up Up"
-            << "Label8" << 3 << true;
+        QTest::addColumn<double>("laterAt");  // the window drawn at another scale later; 0: no
+        const auto row = [](const char* name, double factor, Moment moment, const char* steps,
+                            const char* box, int thickness, bool touch, double laterAt = 0) {
+            QTest::newRow(name) << factor << moment << QString::fromLatin1(steps)
+                                << QString::fromLatin1(box) << thickness << touch << laterAt;
+        };
+        row("start button at 1x, a click hides it", 1.0, Moment::StartScreen, "", "Command1", 3,
+            false);
+        row("exit button at 1x", 1.0, Moment::StartScreen, "Tab", "Command2", 3, false);
+        row("first answer at 2x, a touch hides it", 2.0, Moment::NumberQuestion, "", "Command3(0)",
+            6, true);
+        row("first formula at 0.75x", 0.75, Moment::FormulaStep, "", "Command4(0)", 2, false);
+        row("hint line: around the frame it shows in", 1.0, Moment::NumberQuestion, "Up Up",
+            "Label8", 3, true);
+        row("first answer at 1x, then the window at 2x", 1.0, Moment::NumberQuestion, "",
+            "Command3(0)", 6, false, 2.0);
     }
     void theRingShowsOnlyOnceAKeyIsPressed() {
         QFETCH(double, factor);
@@ -414,11 +419,15 @@ class TestKeyboard : public QObject {
         QFETCH(QString, box);
         QFETCH(int, thickness);
         QFETCH(bool, touch);
+        QFETCH(double, laterAt);
         auto f = scaledFixture(factor);
         Form1& form = *f->form;
         const QImage untouched = form.grab().toImage();
         reach(*f, moment);
         pressAll(form, steps);
+        if (laterAt > 0) {
+            form.setDesignScale(sansu::window::DesignScale(laterAt));
+        }
         const auto hide = [&] {
             const QPoint onTheBand(2, 2);  // the band across the top takes no clicks
             if (touch) {
@@ -431,7 +440,7 @@ class TestKeyboard : public QObject {
         };
         hide();
         const QImage plain = form.grab().toImage();
-        if (moment == Moment::StartScreen && steps.isEmpty()) {
+        if (moment == Moment::StartScreen && steps.isEmpty() && laterAt == 0) {
             QVERIFY2(untouched == plain, "a ring before any key");
         }
 

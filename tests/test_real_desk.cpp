@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "app/drill_setup.h"
 #include "drill/run_controller.h"
@@ -13,6 +16,7 @@
 #include "support/illustration_pixels.h"
 #include "support/real_window.h"
 #include "support/server_pointer.h"
+#include "support/text_fit.h"
 
 using namespace sansu::test::controls;
 
@@ -56,6 +60,8 @@ class TestRealDesk : public QObject {
         monitor_ = QGuiApplication::primaryScreen()->geometry();
         const sansu::window::DesignScale scale = sansu::app::designScaleFor(monitor_, arguments);
         scale_ = scale.factor();
+        qInfo("design scale %g, device pixel ratio %g", scale_,
+              QGuiApplication::primaryScreen()->devicePixelRatio());
         form_ = std::make_unique<sansu::window::Form1>(platform_, scale);
         run_ = std::make_unique<sansu::drill::RunController>(*form_, platform_);
         run_->Load(monitor_);
@@ -145,6 +151,107 @@ class TestRealDesk : public QObject {
         const int below = bar.bottom() + static_cast<int>(std::ceil(2 * shot.ratio)) + 1;
         QVERIFY2(inkNear({end, below}), "no mark under the bar's end");
         QVERIFY2(!inkNear({end + static_cast<int>(cm / 2), below}), "a mark half a centimetre on");
+    }
+
+    // Along the middle of each row of the board and down a column of it, every border is
+    // one device pixel: one line between two neighbours, at steps even to a pixel.
+    void boardBordersAreSingleLines() {
+        const Shot shot = shoot(QStringLiteral("desk-%1-board").arg(deskName()));
+        const auto cell = [&](int k) {
+            return shot.device(sansu::test::onScreen(progressCell(*form_, k)));
+        };
+        // The black runs from `from` on, `count` pixels along `step`: where each starts, and
+        // how long it is.
+        const auto blackRuns = [&shot](QPoint from, QPoint step, int count) {
+            std::vector<std::pair<int, int>> runs;
+            int length = 0;
+            for (int i = 0; i <= count; ++i) {
+                const QPoint p = from + step * i;
+                const bool black = i < count && shot.image.pixelColor(p) == QColor(Qt::black);
+                if (black) {
+                    ++length;
+                } else if (length > 0) {
+                    runs.emplace_back(i - length, length);
+                    length = 0;
+                }
+            }
+            return runs;
+        };
+        const auto check = [](const std::vector<std::pair<int, int>>& runs, std::size_t lines,
+                              const char* where) {
+            QVERIFY2(
+                runs.size() == lines,
+                qPrintable(
+                    QStringLiteral("%1: %2 lines, not %3").arg(where).arg(runs.size()).arg(lines)));
+            int narrowest = std::numeric_limits<int>::max();
+            int widest = 0;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                QVERIFY2(runs[i].second == 1,
+                         qPrintable(QStringLiteral("%1: line %2 is %3 pixels wide")
+                                        .arg(where)
+                                        .arg(i)
+                                        .arg(runs[i].second)));
+                if (i > 0) {
+                    const int step = runs[i].first - runs[i - 1].first;
+                    narrowest = std::min(narrowest, step);
+                    widest = std::max(widest, step);
+                }
+            }
+            QVERIFY2(widest - narrowest <= 1,
+                     qPrintable(QStringLiteral("%1: steps from %2 to %3 pixels")
+                                    .arg(where)
+                                    .arg(narrowest)
+                                    .arg(widest)));
+        };
+        for (const int first : {1, 51}) {
+            const QRect a = cell(first);
+            const QRect z = cell(first + 49);
+            const QPoint from(a.left() - 2, a.center().y());
+            check(blackRuns(from, {1, 0}, z.right() + 3 - from.x()), 51,
+                  first == 1 ? "the first row" : "the second row");
+        }
+        // Down through cells 1 and 51: the top and bottom of each.
+        const QRect top = cell(1);
+        const QPoint from(top.center().x(), top.top() - 2);
+        const auto down = blackRuns(from, {0, 1}, cell(51).bottom() + 3 - from.y());
+        QCOMPARE(down.size(), std::size_t(4));
+        for (const auto& [start, length] : down) {
+            QCOMPARE(length, 1);
+        }
+    }
+
+    // A kilometre question with its picture shown: both captions end inside the picture, with
+    // earth to the right of the arrows' tips, and no text of the window runs out of its box.
+    void kilometreCaptionsAreWhole() {
+        QCOMPARE(form_->hintShown(), 1);
+        run_->state().questionCount = 70;
+        run_->StartNextQuestion();
+        QTest::qWait(200);
+        const Shot shot = shoot(QStringLiteral("desk-%1-km").arg(deskName()));
+        using sansu::window::Picture;
+        const QRect picture = shot.device(
+            sansu::test::onScreen(sansu::test::controls::picture(*form_, Picture::Kilometre)));
+        QVERIFY(shot.device(sansu::test::onScreen(illustrationFrame(*form_))).contains(picture));
+        for (const char* name : {"Label12", "Label13"}) {
+            const QRect caption =
+                shot.device(sansu::test::onScreen(label(*form_, QString::fromLatin1(name))))
+                    .intersected(picture);
+            int inkRight = -1;
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                for (int x = caption.left(); x <= caption.right(); ++x) {
+                    if (sansu::test::dark(shot.image.pixelColor(x, y))) {
+                        inkRight = std::max(inkRight, x);
+                    }
+                }
+            }
+            QVERIFY2(inkRight >= 0, name);
+            QVERIFY2(inkRight < picture.right(),
+                     qPrintable(QStringLiteral("%1 runs to the picture's edge, %2")
+                                    .arg(name)
+                                    .arg(picture.right())));
+        }
+        const QStringList cut = sansu::test::cutTexts(*form_);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     // Over the exit button the server shows the hand, enlarged by whole pixels with its

@@ -228,7 +228,8 @@ class TestRealKeys : public QObject {
     // itself: the run goes on question after question and never ends by the switch.
     void aRunOnOneSwitch() {
         DrillProcess drill(QStringLiteral(SANSU_DRILL_BINARY), withoutLeakScan());
-        QVERIFY(drill.start({QStringLiteral("--scan=0.2")}));
+        drill.setArguments({QStringLiteral("--scan=0.2")});
+        QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         const Screen screen(drill);
         // Before the first question the ring rests on the start button, with no key pressed.

@@ -72,6 +72,9 @@ class TestSetMonitors : public QObject {
             << QStringList{"MONITOR-1 1024x768+0+0", "MONITOR-2 1024x768+1024+0*",
                            "MONITOR-3 1152x864+2048+216"}
             << false;
+        QTest::newRow("named as outputs are")
+            << QStringList{"eDP-1=1280x1024+0+0", "HDMI-1=1920x1080+1280+0*"}
+            << QStringList{"HDMI-1 1920x1080+1280+0*", "eDP-1 1280x1024+0+0"} << false;
     }
     void qtSeesTheMonitors() {
         QFETCH(QStringList, arguments);

@@ -298,7 +298,13 @@ class TestWindowDesign : public QObject {
         QTest::newRow("fit 3840x2160") << QSize(3840, 2160) << true << 3.275;
         QTest::newRow("fit 1920x1080") << QSize(1920, 1080) << true << 1.637;
         QTest::newRow("fit 1280x1024") << QSize(1280, 1024) << true << 1.091;
-        QTest::newRow("fit 800x600") << QSize(800, 600) << true << 0.682;
+        // Where the panels a sixth in would draw the work smaller than the start does, it
+        // is drawn as at the start.
+        QTest::newRow("fit 800x600") << QSize(800, 600) << true << 0.818;
+        QTest::newRow("1080x1920, upright") << QSize(1080, 1920) << false << 1.0;
+        QTest::newRow("fit 1080x1920, upright") << QSize(1080, 1920) << true << 1.0;
+        QTest::newRow("fit 1440x2560, upright") << QSize(1440, 2560) << true << 1.228;
+        QTest::newRow("fit 768x1024, upright") << QSize(768, 1024) << true << 0.786;
     }
     void designScaleFitsTheWorkOnScreen() {
         QFETCH(QSize, screen);
@@ -309,7 +315,12 @@ class TestWindowDesign : public QObject {
         // Scaled, the screen holds the main panel and the work panel's bottom.
         QVERIFY(int(screen.width() / s) >= 977);
         QVERIFY(int(screen.height() / s) >= 633);
-        if (fit) {
+        if (!fit) {
+            return;
+        }
+        const double atStart = sansu::window::designScale(screen, false);
+        QVERIFY2(s >= atStart, "--fit draws the work smaller than the start");
+        if (s > atStart) {
             const QSize scaled = (QSizeF(screen) / s).toSize();
             const auto g = sansu::window::computeLoadGeometry(QRect(QPoint(0, 0), scaled));
             QCOMPARE(g.picture3Left, std::lround(scaled.width() / 6.0));

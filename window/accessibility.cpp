@@ -1,9 +1,12 @@
 #include "window/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QEvent>
 
 #include "window/design_label.h"
+#include "window/design_panel.h"
 #include "window/form1.h"
 
 namespace sansu::window {
@@ -36,7 +39,22 @@ class CellDescriber final : public QObject {
     }
 };
 
+QAccessibleInterface* paneForPanel(const QString& className, QObject* object) {
+    if (className == QLatin1String(DesignPanel::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void prepareAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(paneForPanel);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void describeForAssistiveTools(Form1& form) {
     const auto named = [&form](const QString& name) { return form.control(name); };

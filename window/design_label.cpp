@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "window/device_pixels.h"
 #include "window/heavy_text.h"
 
 #include "window/roles.h"
@@ -22,8 +23,24 @@ void DesignLabel::setCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
+    showCaption();
+}
+
+void DesignLabel::setCaptionWithheld(bool withheld) {
+    if (withheld == withheld_) {
+        return;
+    }
+    withheld_ = withheld;
+    showCaption();
+}
+
+void DesignLabel::showCaption() {
+    if (withheld_) {
+        setText(QString());
+        return;
+    }
     // QLabel swallows a lone carriage return; the design breaks lines with it.
-    QString shown = caption;
+    QString shown = caption_;
     shown.replace(kLineBreak, QChar(u'\n'));
     setText(shown);
 }
@@ -48,6 +65,17 @@ QColor DesignLabel::backColour() const {
     return palette().color(QPalette::Active, QPalette::Window);
 }
 
+void DesignLabel::setOpaque(bool opaque) {
+    opaque_ = opaque;
+    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+}
+
+void DesignLabel::setDeviceBox(const QRect& box) {
+    deviceBox_ = box;
+    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+    update();
+}
+
 void DesignLabel::setBorder(bool border) {
     border_ = border;
     const int margin = border ? 1 : 0;
@@ -56,16 +84,34 @@ void DesignLabel::setBorder(bool border) {
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event) {
+    const bool onDevicePixels = !deviceBox_.isNull();
+    if (onDevicePixels && opaque_) {
+        paintDeviceBack();
+    }
     if (needsHeavyText(font(), devicePixelRatioF())) {
         paintHeavyCaption();
     } else {
         QLabel::paintEvent(event);
     }
-    if (border_) {
+    if (border_ && onDevicePixels) {
+        paintDeviceBorder();
+    } else if (border_) {
         QPainter painter(this);
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void DesignLabel::paintDeviceBack() {
+    QPainter painter(this);
+    paintInWindowPixels(painter, *this);
+    painter.fillRect(deviceBox_, backColour());
+}
+
+void DesignLabel::paintDeviceBorder() {
+    QPainter painter(this);
+    paintInWindowPixels(painter, *this);
+    fillFrame(painter, deviceBox_, Qt::black);
 }
 
 void DesignLabel::paintHeavyCaption() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 namespace sansu::window {
@@ -18,14 +19,24 @@ class DesignLabel final : public QLabel {
 
     void setCaption(const QString& caption);
     [[nodiscard]] const QString& caption() const { return caption_; }
+    // While withheld the caption is kept but neither drawn nor offered to assistive tools:
+    // for text that must not be seen yet, such as a hint drawn in the colour behind it.
+    void setCaptionWithheld(bool withheld);
+    [[nodiscard]] bool captionWithheld() const { return withheld_; }
 
     void setForeColour(const QColor& colour);
     [[nodiscard]] QColor foreColour() const;
     void setBackColour(const QColor& colour);
     [[nodiscard]] QColor backColour() const;
-    void setOpaque(bool opaque) { setAutoFillBackground(opaque); }
+    void setOpaque(bool opaque);
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     void setBorder(bool border);
     [[nodiscard]] bool hasBorder() const { return border_; }
+    // Where its back and border are drawn instead of its own rect, in device pixels of its
+    // window, so edges shared with a neighbour land on the same whole device pixel at any
+    // scale; the border is then one device pixel wide. A null box: its own rect.
+    void setDeviceBox(const QRect& box);
+    [[nodiscard]] const QRect& deviceBox() const { return deviceBox_; }
 
     // A click that is no mouse's, from the keyboard: reported like a release inside it.
     void click();
@@ -40,10 +51,16 @@ class DesignLabel final : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void showCaption();
     void paintHeavyCaption();
+    void paintDeviceBack();
+    void paintDeviceBorder();
 
     QString caption_;
+    bool withheld_ = false;
     bool border_ = false;
+    bool opaque_ = false;
+    QRect deviceBox_;
     bool pressed_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "window/design_panel.h"
 
 #include <QPainter>
+#include <cmath>
+
+#include "window/device_pixels.h"
 
 namespace sansu::window {
 
@@ -37,7 +40,14 @@ void DesignPanel::paintEvent(QPaintEvent* /*event*/) {
     if (!image_.isNull()) {
         painter.drawPixmap(0, 0, image_);
     }
-    if (border_) {
+    if (!border_) {
+        return;
+    }
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio)) {
+        // Its edges may fall between device pixels; a line there could be clipped away.
+        paintInWindowPixels(painter, *this);
+        fillFrame(painter, windowPixelsOf(*this), Qt::black);
+    } else {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -21,6 +21,11 @@ class DesignScale {
     [[nodiscard]] int at(double designPixels) const {
         return static_cast<int>(std::lround(designPixels * factor_));
     }
+    // Whole pixels no more than the scaled size: a font rounded up would outgrow the box it
+    // was designed to fit.
+    [[nodiscard]] int notAbove(double designPixels) const {
+        return static_cast<int>(std::floor(designPixels * factor_ + 1e-9));
+    }
     [[nodiscard]] QPoint point(QPoint design) const { return {at(design.x()), at(design.y())}; }
     [[nodiscard]] QRect rect(QRect design) const {
         const int left = at(design.x());

@@ -10,11 +10,20 @@ constexpr QRgb kRingColour = 0xFF000000;
 // At the design's own size; scaled with it.
 constexpr int kRingPixels = 3;
 
+int thicknessAt(DesignScale scale) {
+    return std::max(1, scale.at(kRingPixels));
+}
+
 }  // namespace
 
 FocusRing::FocusRing(QWidget* parent, DesignScale scale)
-    : QFocusFrame(parent), thickness_(std::max(1, scale.at(kRingPixels))) {
+    : QFocusFrame(parent), thickness_(thicknessAt(scale)) {
     hide();
+}
+
+void FocusRing::setScale(DesignScale scale) {
+    thickness_ = thicknessAt(scale);
+    update();
 }
 
 void FocusRing::trace(QWidget* box, bool shown) {

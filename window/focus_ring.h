@@ -15,6 +15,7 @@ class FocusRing final : public QFocusFrame {
     Q_OBJECT
   public:
     FocusRing(QWidget* parent, DesignScale scale);
+    void setScale(DesignScale scale);
 
     // Over `box` when `shown`, else hidden.
     void trace(QWidget* box, bool shown);

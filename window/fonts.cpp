@@ -15,7 +15,7 @@ void installFontSubstitutions() {
 
 QFont designFont(const FontDesign& design, DesignScale scale) {
     QFont font(QString::fromUtf8(design.face));
-    font.setPixelSize(std::max(1, scale.at(fontPixelSize(design.centipoints))));
+    font.setPixelSize(std::max(1, scale.notAbove(fontPixelSize(design.centipoints))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
     return font;
@@ -23,7 +23,7 @@ QFont designFont(const FontDesign& design, DesignScale scale) {
 
 QFont defaultWindowFont(DesignScale scale) {
     QFont font(QString::fromUtf8(kGothicFace));
-    font.setPixelSize(std::max(1, scale.at(11)));
+    font.setPixelSize(std::max(1, scale.notAbove(11)));
     return font;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/task_lists.h"
 #include "window/accessibility.h"
+#include "window/announcements.h"
 #include "window/design_button.h"
 #include "window/design_images.h"
 #include "window/design_label.h"
@@ -32,16 +33,15 @@ QRect designPlace(const ControlDesign& design) {
             toPixels(design.width, design.units), toPixels(design.height, design.units)};
 }
 
-void applyLook(QWidget* widget, const ControlDesign& design, DesignScale scale,
-               const QCursor& hand) {
+const ControlDesign& designOf(const QString& name) {
+    const auto& design = form1Design();
+    return *std::find_if(design.begin(), design.end(),
+                         [&name](const ControlDesign& c) { return c.name == name; });
+}
+
+// What does not change with the scale.
+void applyLook(QWidget* widget, const ControlDesign& design) {
     widget->setObjectName(design.name);
-    widget->setGeometry(scale.rect(designPlace(design)));
-    if (design.font) {
-        widget->setFont(designFont(*design.font, scale));
-    }
-    if (design.handCursor) {
-        widget->setCursor(hand);
-    }
     widget->setEnabled(!design.disabled);
     widget->setVisible(!design.hidden);
 }
@@ -63,15 +63,11 @@ QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
 }  // namespace
 
 Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      platform_(platform),
-      scale_(scale),
-      devicePixelRatio_(primaryDevicePixelRatio()) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), platform_(platform), scale_(scale) {
+    prepareAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     // What a window switcher may show; the window itself has no title bar.
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setWindowIcon(scaledWindowIcon(scale_, devicePixelRatio_));
-    setFont(defaultWindowFont(scale_));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(kFormColour));
     setPalette(pal);
@@ -80,15 +76,17 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
                                   18465 / kTwipsPerPixel, 13170 / kTwipsPerPixel)));
     build();
     bindControls();
+    applyDesignScale();
     connectClicks();
     takeKeys();
     describeForAssistiveTools(*this);
+    announcer_ = new Announcer(
+        *this, {questionStrip_, hintLine_, bondBoxes_.at(0), bondBoxes_.at(1), bondBoxes_.at(2)});
     keepHandOverDisabledControls(*this);
 }
 
 void Form1::build() {
     const auto& design = form1Design();
-    const QCursor hand = handPointer(scale_, devicePixelRatio_);
     for (const ControlDesign& c : design) {
         QWidget* parent = c.container.isEmpty() ? this : controls_.value(c.container);
         Q_ASSERT(parent != nullptr);
@@ -103,12 +101,7 @@ void Form1::build() {
                 auto* panel = new DesignPanel(parent);
                 panel->setBackColour(QColor::fromRgb(c.back));
                 panel->setBorder(c.border);
-                applyLook(panel, c, scale_, hand);
-                if (!c.image.isEmpty()) {
-                    // The panel takes the image's size.
-                    panel->setImage(
-                        designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
-                }
+                applyLook(panel, c);
                 controls_.insert(c.name, panel);
                 break;
             }
@@ -116,7 +109,7 @@ void Form1::build() {
                 auto* button = new DesignButton(parent);
                 button->setBackColour(QColor::fromRgb(c.back));
                 button->setText(c.text);
-                applyLook(button, c, scale_, hand);
+                applyLook(button, c);
                 controls_.insert(c.name, button);
                 break;
             }
@@ -128,7 +121,7 @@ void Form1::build() {
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));
                 label->setCaption(c.text);
-                applyLook(label, c, scale_, hand);
+                applyLook(label, c);
                 controls_.insert(c.name, label);
                 break;
             }
@@ -143,6 +136,102 @@ void Form1::build() {
             }
         }
     }
+}
+
+void Form1::applyDesignScale() {
+    devicePixelRatio_ = primaryDevicePixelRatio();
+    setWindowIcon(scaledWindowIcon(scale_, devicePixelRatio_));
+    setFont(defaultWindowFont(scale_));
+    const QCursor hand = handPointer(scale_, devicePixelRatio_);
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind == ControlKind::Timer) {
+            continue;
+        }
+        QWidget* widget = controls_.value(c.name);
+        const QRect place = currentPlace(c, widget);
+        if (c.units == Units::Pixels && c.kind == ControlKind::Panel) {
+            // A picture keeps its size wherever it is moved, as its image does.
+            widget->setGeometry(QRect(scale_.point(place.topLeft()),
+                                      QSize(scale_.at(place.width()), scale_.at(place.height()))));
+        } else {
+            widget->setGeometry(scale_.rect(place));
+        }
+        if (c.font) {
+            widget->setFont(designFont(*c.font, scale_));
+        }
+        if (c.handCursor) {
+            widget->setCursor(hand);
+        }
+        if (!c.image.isEmpty()) {
+            // The panel takes the image's size.
+            static_cast<DesignPanel*>(widget)->setImage(
+                designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
+        }
+    }
+    layBordersOnDevicePixels();
+}
+
+QRect Form1::currentPlace(const ControlDesign& design, const QWidget* widget) const {
+    for (std::size_t i = 0; i < rulerBars_.size(); ++i) {
+        if (rulerBars_.at(i) == widget) {
+            return rulerBarPlaces_.at(i);
+        }
+    }
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictures_.at(i) == widget) {
+            return {picturePlaces_.at(i), designPlace(design).size()};
+        }
+    }
+    return designPlace(design);
+}
+
+void Form1::layBordersOnDevicePixels() {
+    const double ratio = devicePixelRatio_;
+    // As designed every edge lies on a whole pixel and each shared border is one line.
+    const bool asDesigned = scale_.isIdentity() && ratio == 1.0;
+    const double devicePerDesign = scale_.factor() * ratio;
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind != ControlKind::Label || !c.border) {
+            continue;
+        }
+        auto* label = static_cast<DesignLabel*>(controls_.value(c.name));
+        if (asDesigned) {
+            label->setDeviceBox({});
+            continue;
+        }
+        const QWidget* container = label->parentWidget();
+        const QPoint origin =
+            container == this ? QPoint(0, 0) : container->mapTo(this, QPoint(0, 0));
+        // A design pixel's column and row on the window's device pixels.
+        const auto column = [&](int x) {
+            return static_cast<int>(std::lround(origin.x() * ratio + devicePerDesign * x));
+        };
+        const auto row = [&](int y) {
+            return static_cast<int>(std::lround(origin.y() * ratio + devicePerDesign * y));
+        };
+        // Neighbours overlap by their border: the last pixel of one is the first of the next,
+        // so both draw it on the same device pixel.
+        const QRect design = designPlace(c);
+        const QRect box(QPoint(column(design.left()), row(design.top())),
+                        QPoint(column(design.right()), row(design.bottom())));
+        // The label covers the box with whole pixels of its own.
+        const QPoint topLeft(static_cast<int>(std::floor(box.left() / ratio)),
+                             static_cast<int>(std::floor(box.top() / ratio)));
+        const QPoint end(static_cast<int>(std::ceil((box.right() + 1) / ratio)),
+                         static_cast<int>(std::ceil((box.bottom() + 1) / ratio)));
+        label->setGeometry(QRect(topLeft - origin, end - origin - QPoint(1, 1)));
+        label->setDeviceBox(box);
+    }
+}
+
+void Form1::setDesignScale(DesignScale scale) {
+    if (scale.factor() == scale_.factor() && primaryDevicePixelRatio() == devicePixelRatio_) {
+        return;
+    }
+    scale_ = scale;
+    applyDesignScale();
+    touchTaps_->setScale(scale_);
+    keyboardFocus_->setScale(scale_);
 }
 
 void Form1::bindControls() {
@@ -174,13 +263,12 @@ void Form1::bindControls() {
     for (const Ruler ruler : {Ruler::Centimetre, Ruler::Millimetre}) {
         const auto index = static_cast<std::size_t>(ruler);
         rulerBars_.at(index) = label(designName(ruler));
-        const auto& design = form1Design();
-        rulerBarPlaces_.at(index) = designPlace(*std::find_if(
-            design.begin(), design.end(),
-            [&ruler](const ControlDesign& c) { return c.name == designName(ruler); }));
+        rulerBarPlaces_.at(index) = designPlace(designOf(designName(ruler)));
     }
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_.at(i) = panel(designName(static_cast<Picture>(i)));
+        const QString name = designName(static_cast<Picture>(i));
+        pictures_.at(i) = panel(name);
+        picturePlaces_.at(i) = designPlace(designOf(name)).topLeft();
     }
     questionStrip_ = label(QStringLiteral("Label2"));
     hintLine_ = label(QStringLiteral("Label3"));
@@ -211,17 +299,17 @@ void Form1::connectClicks() {
     connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
 
     // A finger's tap is one click on these, through the same handlers and guards.
-    auto* taps = new TouchTaps(*this, scale_);
+    touchTaps_ = new TouchTaps(*this, scale_);
     for (DesignButton* button : {startButton_, exitButton_}) {
-        taps->addButton(*button);
+        touchTaps_->addButton(*button);
     }
     for (DesignButton* button : answerButtons_) {
-        taps->addButton(*button);
+        touchTaps_->addButton(*button);
     }
     for (DesignButton* button : formulaButtons_) {
-        taps->addButton(*button);
+        touchTaps_->addButton(*button);
     }
-    taps->addLabel(*hintLine_);
+    touchTaps_->addLabel(*hintLine_);
 }
 
 void Form1::takeKeys() {
@@ -255,6 +343,7 @@ void Form1::applyLoadGeometry(QRect monitor) {
     mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
     titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
     band_->resize(monitor.width(), band_->height());
+    layBordersOnDevicePixels();
 }
 
 void Form1::showFullScreenOnItsMonitor() {
@@ -264,6 +353,21 @@ void Form1::showFullScreenOnItsMonitor() {
             native->setScreen(monitor);
         }
         platform::keepOutOfTaskLists(*native);
+    }
+    showFullScreen();
+}
+
+void Form1::coverMonitor(QRect monitor) {
+    QWindow* native = windowHandle();
+    QScreen* target = QGuiApplication::screenAt(monitor.center());
+    if (!isVisible() || native == nullptr || target == nullptr) {
+        return;
+    }
+    if (native->screen() != target) {
+        // A window manager keeps a full-screen window on the monitor it fills.
+        showNormal();
+        native->setScreen(target);
+        setGeometry(monitor);
     }
     showFullScreen();
 }
@@ -294,16 +398,26 @@ void Form1::ToggleHint() {
                                   Picture::Litre, Picture::Kilometre, Picture::Blank};
     if (hintShown_ == 0) {
         hintShown_ = 1;
-        hintLine_->setForeColour(QColor::fromRgb(colours::kHintShown));
+        showHintText(true);
         for (const Picture picture : kToggled) {
             showPicture(picture, true);
         }
     } else if (hintShown_ == 1) {
         hintShown_ = 0;
-        hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+        showHintText(false);
         for (const Picture picture : kToggled) {
             showPicture(picture, false);
         }
+    }
+}
+
+void Form1::showHintText(bool shown) {
+    hintLine_->setForeColour(QColor::fromRgb(shown ? colours::kHintShown : colours::kHintHidden));
+    // Drawn in the frame's colour the text could not be seen: not drawing it looks the same,
+    // and leaves nothing for a screen reader to read out.
+    hintLine_->setCaptionWithheld(!shown);
+    if (shown) {
+        announcer_->announce(hintLine_);
     }
 }
 

@@ -19,9 +19,12 @@ class Platform;
 
 namespace sansu::window {
 
+class Announcer;
+class TouchTaps;
 class DesignButton;
 class DesignLabel;
 class DesignPanel;
+struct ControlDesign;
 class KeyboardFocus;
 
 // The drill's one window, made from the design table. Its controls are its own; the drill
@@ -36,6 +39,13 @@ class Form1 final : public QWidget {
     explicit Form1(platform::Platform& platform, DesignScale scale = DesignScale(),
                    QWidget* parent = nullptr);
 
+    // Draws the whole design at `scale` again, for the screen the window covers: places,
+    // fonts, pictures, pointers and icon. What the drill set stays as it was: captions,
+    // colours, what is shown and enabled, where the pictures and bars lie in their frames.
+    // The load geometry follows; call applyLoadGeometry again for the monitor.
+    void setDesignScale(DesignScale scale);
+    [[nodiscard]] DesignScale designScale() const { return scale_; }
+
     // The load event's geometry: the whole of one monitor, and four controls placed by its
     // width.
     void applyLoadGeometry(QRect monitor);
@@ -43,6 +53,8 @@ class Form1 final : public QWidget {
     // Shows the window over the whole of the monitor the load placed it on, above panels
     // and task bars and out of task lists.
     void showFullScreenOnItsMonitor();
+    // The shown window, full screen on `monitor` from now on, wherever it was.
+    void coverMonitor(QRect monitor);
 
     // The exit button's handler; a close from the window manager ends the program the same way.
     void ExitDrill();
@@ -58,10 +70,12 @@ class Form1 final : public QWidget {
     void showStartButton();
     void setStartButtonEnabled(bool enabled);
 
-    // The question strip.
+    // The question strip. A screen reader says each new text.
     void setQuestion(const QString& text);
 
-    // The hint line, its prompt above and the frame behind it.
+    // The hint line, its prompt above and the frame behind it. While the hint is hidden its
+    // text is not drawn and not offered to a screen reader; while it is shown, a screen reader
+    // says it when it is revealed and each new text.
     void setHint(const QString& text);
     [[nodiscard]] const QString& hint() const;
     // The hint starts hidden: its text in the frame's colour.
@@ -82,7 +96,8 @@ class Form1 final : public QWidget {
     void showFormulaButtons(bool shown);
     void setFormulaButtonsEnabled(bool enabled);
 
-    // The bond diagram: three boxes and the marks between them, shown or hidden as one.
+    // The bond diagram: three boxes and the marks between them, shown or hidden as one. A
+    // screen reader says what is written into a box while it is shown.
     void showBondDiagram(bool shown);
     void setBondBox(BondBox box, const QString& text);
 
@@ -123,7 +138,14 @@ class Form1 final : public QWidget {
   private:
     void build();
     void bindControls();
+    void applyDesignScale();
+    // Where the control lies in its container now, in design pixels.
+    [[nodiscard]] QRect currentPlace(const ControlDesign& design, const QWidget* widget) const;
+    // The bordered labels (the board's cells, the bond diagram's boxes) on whole device
+    // pixels, each border shared with a neighbour's drawn once.
+    void layBordersOnDevicePixels();
     void connectClicks();
+    void showHintText(bool shown);
     void takeKeys();
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
@@ -147,6 +169,7 @@ class Form1 final : public QWidget {
     std::array<DesignLabel*, 2> rulerBars_{};
     std::array<QRect, 2> rulerBarPlaces_{};  // in design pixels, as last placed
     std::array<DesignPanel*, 6> pictures_{};
+    std::array<QPoint, 6> picturePlaces_{};  // in the frame's design pixels, as last placed
     DesignLabel* questionStrip_ = nullptr;
     DesignLabel* hintLine_ = nullptr;
     DesignLabel* hintPrompt_ = nullptr;
@@ -154,6 +177,8 @@ class Form1 final : public QWidget {
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
     QTimer* timer_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    TouchTaps* touchTaps_ = nullptr;
     KeyboardFocus* keyboardFocus_ = nullptr;
 };
 

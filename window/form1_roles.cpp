@@ -1,6 +1,7 @@
 // What the drill does to the window, control by control.
 #include <QColor>
 
+#include "window/announcements.h"
 #include "window/design_button.h"
 #include "window/design_label.h"
 #include "window/design_panel.h"
@@ -19,11 +20,21 @@ void Form1::setStartButtonEnabled(bool enabled) {
 }
 
 void Form1::setQuestion(const QString& text) {
+    if (text == questionStrip_->caption()) {
+        return;
+    }
     questionStrip_->setCaption(text);
+    announcer_->announce(questionStrip_);
 }
 
 void Form1::setHint(const QString& text) {
+    if (text == hintLine_->caption()) {
+        return;
+    }
     hintLine_->setCaption(text);
+    if (hintShown_ == 1) {
+        announcer_->announce(hintLine_);
+    }
 }
 
 const QString& Form1::hint() const {
@@ -32,7 +43,7 @@ const QString& Form1::hint() const {
 
 void Form1::startWithHintHidden() {
     hintShown_ = 0;
-    hintLine_->setForeColour(QColor::fromRgb(colours::kHintHidden));
+    showHintText(false);
 }
 
 void Form1::setHintClickable(bool clickable) {
@@ -94,7 +105,14 @@ void Form1::showBondDiagram(bool shown) {
 }
 
 void Form1::setBondBox(BondBox box, const QString& text) {
-    bondBoxes_.at(static_cast<std::size_t>(box))->setCaption(text);
+    DesignLabel* label = bondBoxes_.at(static_cast<std::size_t>(box));
+    if (text == label->caption()) {
+        return;
+    }
+    label->setCaption(text);
+    if (label->isVisibleTo(this)) {
+        announcer_->announce(label);
+    }
 }
 
 void Form1::setUnitCaptions(const QString& caption) {
@@ -132,12 +150,13 @@ DesignPanel* Form1::pictureFor(Picture picture) const {
 }
 
 void Form1::movePicture(Picture picture, QPoint place) {
+    // Kept in design pixels, so a new scale puts it in the same place.
+    picturePlaces_.at(static_cast<std::size_t>(picture)) = place;
     pictureFor(picture)->move(scale_.point(place));
 }
 
 void Form1::movePictureAcross(Picture picture, int left) {
-    DesignPanel* panel = pictureFor(picture);
-    panel->move(scale_.at(left), panel->y());
+    movePicture(picture, QPoint(left, picturePlaces_.at(static_cast<std::size_t>(picture)).y()));
 }
 
 void Form1::showPicture(Picture picture, bool shown) {

@@ -72,6 +72,12 @@ void KeyboardFocus::showRing(bool shown) {
     }
 }
 
+void KeyboardFocus::setScale(DesignScale scale) {
+    if (ring_ != nullptr) {
+        ring_->setScale(scale);
+    }
+}
+
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {

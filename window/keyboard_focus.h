@@ -49,6 +49,8 @@ class KeyboardFocus final : public QObject {
     void scanStep();
     void showRing(bool shown);
     [[nodiscard]] bool ringShown() const { return ringShown_; }
+    // The window is drawn at another scale now: so is the ring.
+    void setScale(DesignScale scale);
 
   signals:
     // The focus arrived on a control that takes a press: moved there, or the control it

@@ -45,11 +45,13 @@ LoadGeometry computeLoadGeometry(QRect monitor) {
 
 double designScale(QSize screen, bool fitToScreen) {
     const QSize work = workExtent();
-    // With the panels a sixth in, the main panel needs 6/5 of its width.
-    const double wide = fitToScreen ? work.width() * 6.0 / 5.0 : work.width();
-    double scale = std::min(screen.width() / wide, screen.height() / double(work.height()));
-    if (!fitToScreen) {
-        scale = std::min(scale, 1.0);
+    const double high = screen.height() / double(work.height());
+    // As designed, or smaller where the work does not fit; the panels then move left.
+    double scale = std::min({1.0, screen.width() / double(work.width()), high});
+    if (fitToScreen) {
+        // With the panels a sixth in, the main panel needs 6/5 of its width. A narrow
+        // screen, such as one standing upright, fits less that way than as designed.
+        scale = std::max(scale, std::min(screen.width() / (work.width() * 6.0 / 5.0), high));
     }
     // Down to a thousandth, so the scaled screen never rounds to a pixel too small.
     return std::floor(scale * 1000.0) / 1000.0;

@@ -23,7 +23,7 @@ LoadGeometry computeLoadGeometry(QRect monitor);
 // How much the whole window must be scaled, uniformly, so a monitor of `screen` pixels
 // shows all of the work: 1 wherever the design fits as it is, less on a screen smaller than
 // the main panel or the work panel's bottom. With `fitToScreen`, the largest scale at which
-// the design fits with its panels a sixth of the width in.
+// the design fits with its panels a sixth of the width in, and never less than without.
 double designScale(QSize screen, bool fitToScreen);
 
 }  // namespace sansu::window

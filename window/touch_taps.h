@@ -33,6 +33,9 @@ class TouchTaps final : public QObject {
   public:
     TouchTaps(QWidget& window, DesignScale scale);
 
+    // The window was laid out again at another scale.
+    void setScale(DesignScale scale) { scale_ = scale; }
+
     void addButton(QAbstractButton& button);
     void addLabel(DesignLabel& label);
 

@@ -23,6 +23,7 @@ class DrillFixture {
     enum class Painting { On, Off };
     // With painting off the window is never shown, so nothing is drawn: for long soaks
     // where only the behaviour counts (read visibility with isVisibleTo(form) then).
+    // `scale` draws the whole design larger or smaller, as on a screen it does not fit.
     explicit DrillFixture(QSize screen = QSize(1920, 1080), std::uint32_t startClock = 0,
                           std::uint64_t randomState = 1, Painting painting = Painting::On,
                           window::DesignScale scale = window::DesignScale());

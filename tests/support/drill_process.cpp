@@ -71,8 +71,8 @@ DrillProcess::~DrillProcess() {
     }
 }
 
-bool DrillProcess::start(const QStringList& arguments) {
-    process_.start(binary_, arguments);
+bool DrillProcess::start() {
+    process_.start(binary_, arguments_);
     return process_.waitForStarted();
 }
 
@@ -100,16 +100,22 @@ bool DrillProcess::waitForWindow(int timeoutMs) {
         timeoutMs);
 }
 
+QRect DrillProcess::windowAreaNow() const {
+    return windowGeometry(window_).value_or(QRect());
+}
+
 QRect DrillProcess::onScreen(const QString& name) const {
     return controlArea(name).translated(area_.topLeft());
 }
 
 bool DrillProcess::click(const QString& name) {
     const QPoint at = controlArea(name).center();
+    // No --sync: it waits for the pointer to move, for ever when it is there already (a second
+    // click on the same control). The server takes the move and the click in order anyway.
     return runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                    QStringLiteral("--window"), QString::number(window_), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+                   {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                    QString::number(window_), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
 

@@ -28,12 +28,16 @@ class DrillProcess {
     DrillProcess(const DrillProcess&) = delete;
     DrillProcess& operator=(const DrillProcess&) = delete;
 
-    [[nodiscard]] bool start(const QStringList& arguments = {});
+    // What it is started with; none unless set.
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    [[nodiscard]] bool start();
     // Waits until its window is mapped and painted; false when it never is.
     [[nodiscard]] bool waitForWindow(int timeoutMs = 5000);
     // Its window's X id and place on the screen, once waitForWindow succeeded.
     [[nodiscard]] quint32 window() const { return window_; }
     [[nodiscard]] QRect windowArea() const { return area_; }
+    // Where its window lies now, as the X server has it; empty when that cannot be told.
+    [[nodiscard]] QRect windowAreaNow() const;
     // Where the control with the design name `name` lies on the screen.
     [[nodiscard]] QRect onScreen(const QString& name) const;
     // Moves the pointer to the middle of that control and clicks, through the X server.
@@ -44,6 +48,7 @@ class DrillProcess {
 
   private:
     QString binary_;
+    QStringList arguments_;
     QProcess process_;
     quint32 window_ = 0;
     QRect area_;

@@ -1,9 +1,11 @@
 // Defines RandR monitors on the current display's one screen, for tests of several
 // monitors on one wide Xvfb screen:
 //     set_monitors 1280x1024+0+0 1920x1080+1280+0*      ('*' marks the primary)
-// The monitors are named MONITOR-1, MONITOR-2, ... in the order given and replace any
-// monitors other clients set. Prints "ready" once the server has them, then holds them until
-// its standard input closes or it gets SIGTERM or SIGINT, and deletes them.
+//     set_monitors eDP-1=1280x1024+0+0 HDMI-1=1920x1080+1280+0*
+// The monitors are named as given, else MONITOR-1, MONITOR-2, ... in the order given, and
+// replace any monitors other clients set. A monitor keeps its name from one set to the next
+// as an output does; toolkits tell monitors apart by name. Prints "ready" once the server has them,
+// then holds them until its standard input closes or it gets SIGTERM or SIGINT, and deletes them.
 // The server keeps a client's monitors after it disconnects, as long as any client is
 // connected, and forgets them when it resets after its last client: hence the deletion,
 // and the connection held meanwhile, which keeps an Xvfb without other clients from resetting.
@@ -16,12 +18,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
 struct Monitor {
+    std::string name;
     int width = 0;
     int height = 0;
     int x = 0;
@@ -29,7 +33,17 @@ struct Monitor {
     bool primary = false;
 };
 
-bool parse(const char* text, Monitor& m) {
+bool parse(const char* argument, Monitor& m, int index) {
+    const char* text = argument;
+    if (const char* equals = std::strchr(argument, '='); equals != nullptr) {
+        m.name.assign(argument, equals);
+        text = equals + 1;
+    } else {
+        m.name = "MONITOR-" + std::to_string(index + 1);
+    }
+    if (m.name.empty()) {
+        return false;
+    }
     char star = 0;
     int used = 0;
     const int n =
@@ -86,10 +100,9 @@ void deleteClientMonitors(Display* display, Window root) {
     XSync(display, False);
 }
 
-std::string describe(const Monitor& m, int index) {
-    return "MONITOR-" + std::to_string(index + 1) + ' ' + std::to_string(m.width) + 'x' +
-           std::to_string(m.height) + '+' + std::to_string(m.x) + '+' + std::to_string(m.y) +
-           (m.primary ? "*" : "");
+std::string describe(const Monitor& m) {
+    return m.name + ' ' + std::to_string(m.width) + 'x' + std::to_string(m.height) + '+' +
+           std::to_string(m.x) + '+' + std::to_string(m.y) + (m.primary ? "*" : "");
 }
 
 }  // namespace
@@ -98,14 +111,14 @@ int main(int argc, char* argv[]) {
     std::vector<Monitor> wanted;
     for (int i = 1; i < argc; ++i) {
         Monitor m;
-        if (!parse(argv[i], m)) {
-            std::fprintf(stderr, "usage: set_monitors WxH+X+Y[*] ...  (bad: %s)\n", argv[i]);
+        if (!parse(argv[i], m, i - 1)) {
+            std::fprintf(stderr, "usage: set_monitors [NAME=]WxH+X+Y[*] ...  (bad: %s)\n", argv[i]);
             return 2;
         }
         wanted.push_back(m);
     }
     if (wanted.empty()) {
-        std::fprintf(stderr, "usage: set_monitors WxH+X+Y[*] ...\n");
+        std::fprintf(stderr, "usage: set_monitors [NAME=]WxH+X+Y[*] ...\n");
         return 2;
     }
 
@@ -146,8 +159,7 @@ int main(int argc, char* argv[]) {
         const Monitor& w = wanted[i];
         const bool claims = resources != nullptr && static_cast<int>(i) < resources->noutput;
         XRRMonitorInfo* m = XRRAllocateMonitor(display, claims ? 1 : 0);
-        const std::string name = "MONITOR-" + std::to_string(i + 1);
-        m->name = XInternAtom(display, name.c_str(), False);
+        m->name = XInternAtom(display, w.name.c_str(), False);
         m->primary = w.primary ? True : False;
         m->automatic = False;
         m->x = w.x;
@@ -168,8 +180,9 @@ int main(int argc, char* argv[]) {
     XSync(display, False);
 
     std::vector<std::string> expected;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        expected.push_back(describe(wanted[i], static_cast<int>(i)));
+    expected.reserve(wanted.size());
+    for (const Monitor& w : wanted) {
+        expected.push_back(describe(w));
     }
     std::vector<std::string> found = monitorsOnServer(display, root);
     std::vector<std::string> sortedFound = found;
