@@ -50,6 +50,11 @@ QString launchActivationToken() {
 }
 
 void bringToFront(QWindow& window, const QString& token) {
+    // sway only marks a window urgent when its program asks for the front, whatever the
+    // token; a later start is the person asking, which sway's own IPC lets us pass on.
+    if (desk_parts::focusThroughSway(QCoreApplication::applicationPid())) {
+        return;  // a request of the window's own now would mark it urgent after all
+    }
     if (onX11()) {
         window.raise();
         window.requestActivate();  // without a window manager, this alone sets the focus
@@ -57,9 +62,6 @@ void bringToFront(QWindow& window, const QString& token) {
     } else if (onWayland() && plausibleToken(token.toLatin1())) {
         desk_parts::activateOnWayland(window, token);
     }
-    // sway only marks a window urgent when its program asks for the front, whatever the
-    // token; a second start is the person asking, which its own IPC lets us pass on.
-    desk_parts::focusThroughSway(QCoreApplication::applicationPid());
 }
 
 }  // namespace sansu::platform
