@@ -13,6 +13,8 @@ packages=(
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
   openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
+  qt6-wayland  # the drill on a Wayland desk (the Debian package depends on it too)
+  weston sway mutter xwayland dbus-daemon  # the Wayland-session tests: headless compositors
 )
 packages+=("$@")
 
