@@ -397,14 +397,19 @@ class SomethingElseInFront {
                  QTest::qWaitFor([&] { return cover_.readAllStandardOutput().contains("shown"); },
                                  10000);
         if (shown_ && toolkit == Toolkit::WithoutWayland) {
-            // A click on it: the person's last act is later than anything the drill saw.
+            // The person picks it in a task list (a pager's activation, as of the server's
+            // time now), and a while later once more: their last act is then later than
+            // anything the drill saw, as when they come back to start the drill again.
             const QStringList windows = xWindowsOf(cover_.processId());
-            shown_ = !windows.isEmpty() &&
-                     runTool(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                              windows.first(), QStringLiteral("200"), QStringLiteral("200"),
-                              QStringLiteral("click"), QStringLiteral("1")})
-                         .has_value();
+            const auto pick = [&] {
+                return runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                windows.first()})
+                    .has_value();
+            };
+            shown_ = !windows.isEmpty() && pick();
+            QTest::qWait(1000);
+            shown_ = shown_ && pick();
         }
     }
     ~SomethingElseInFront() {
