@@ -57,7 +57,6 @@ void bringToFront(QWindow& window, const QString& token) {
     }
     if (onX11()) {
         window.raise();
-        window.requestActivate();  // without a window manager, this alone sets the focus
         desk_parts::activateOnX11(window);
     } else if (onWayland() && plausibleToken(token.toLatin1())) {
         desk_parts::activateOnWayland(window, token);

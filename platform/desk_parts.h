@@ -10,7 +10,8 @@ namespace sansu::platform::desk_parts {
 
 // X11 (desk_x11.cpp): the display, with ":0" and ":0.0" as one.
 [[nodiscard]] QString x11DeskName();
-// Asks the window manager to activate `window` as of the server's time now.
+// Asks the window manager to activate `window` as of the server's time now; without a
+// window manager, gives it the focus.
 void activateOnX11(QWindow& window);
 
 // Wayland (desk_wayland.cpp): the compositor's socket as a path.

@@ -7,7 +7,7 @@ namespace sansu::platform::desk_parts {
 
 QString waylandDeskName() {
     // As the client library finds the compositor: a bare name lies in the runtime folder.
-    const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     if (QDir::isAbsolutePath(socket)) {
         return socket;
     }

@@ -1,5 +1,6 @@
 #include <xcb/xcb.h>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -37,7 +38,7 @@ xcb_window_t rootOf(xcb_connection_t* connection, int screen) {
 // The server's time now, which only an event carries: a window of our own reports a
 // property change. Qt's own activation sends the time of the last event the drill saw,
 // which a window manager that prevents focus stealing (mutter) takes as older than the
-// person's last click elsewhere.
+// person's last act elsewhere.
 xcb_timestamp_t serverTimeNow(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_window_t probe = xcb_generate_id(connection);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -57,6 +58,21 @@ xcb_timestamp_t serverTimeNow(xcb_connection_t* connection, xcb_window_t root) {
     }
     xcb_destroy_window(connection, probe);
     return time;
+}
+
+// What the window manager says it supports, on the root window.
+bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+    const std::unique_ptr<xcb_get_property_reply_t, Free> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0,
+                         4096),
+        nullptr));
+    if (!reply || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 }  // namespace
@@ -80,13 +96,22 @@ void activateOnX11(QWindow& window) {
     if (root == XCB_WINDOW_NONE) {
         return;
     }
+    const auto drill = static_cast<xcb_window_t>(window.winId());
+    const xcb_timestamp_t now = serverTimeNow(connection.get(), root);
+    const xcb_atom_t activate = atom(connection.get(), "_NET_ACTIVE_WINDOW");
+    // One request only: a second, older one arriving after it would count against it.
+    if (!windowManagerSupports(connection.get(), root, activate)) {
+        xcb_set_input_focus(connection.get(), XCB_INPUT_FOCUS_PARENT, drill, now);
+        xcb_flush(connection.get());
+        return;
+    }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = atom(connection.get(), "_NET_ACTIVE_WINDOW");
+    message.window = drill;
+    message.type = activate;
     message.data.data32[0] = 1;  // from an application
-    message.data.data32[1] = serverTimeNow(connection.get(), root);
+    message.data.data32[1] = now;
     xcb_send_event(connection.get(), 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));

@@ -70,7 +70,7 @@ struct AbstractAddress {
 
 // An abstract name holds 107 bytes; a desk named by a long path is known by its digest.
 QString nameFor(const QString& application, const QString& desk) {
-    const QString name = QStringLiteral("%1-%2-%3").arg(application).arg(::getuid()).arg(desk);
+    QString name = QStringLiteral("%1-%2-%3").arg(application).arg(::getuid()).arg(desk);
     if (name.toLocal8Bit().size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
         return name;
     }

@@ -60,7 +60,8 @@ class SwaySocket {
             return {};
         }
         const QByteArray header = receive(kHeaderSize);
-        if (header.size() != kHeaderSize || !header.startsWith(kMagic.data())) {
+        if (header.size() != kHeaderSize ||
+            !header.startsWith(QByteArrayView(kMagic.data(), kMagic.size()))) {
             return {};
         }
         std::uint32_t replyLength = 0;

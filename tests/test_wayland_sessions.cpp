@@ -68,10 +68,14 @@ QProcessEnvironment drillEnvironment() {
 
 class Drill {
   public:
-    Drill(Toolkit toolkit, const QString& binary, QProcessEnvironment env = drillEnvironment())
-        : toolkit_(toolkit), withoutWayland_(binary) {
+    Drill(Toolkit toolkit, const QString& binary,
+          const QProcessEnvironment& env = drillEnvironment())
+        : toolkit_(toolkit), binary_(binary) {
         process.setProcessEnvironment(env);
-        binary_ = toolkit == Toolkit::WithWayland ? binary : withoutWayland_.binary();
+        if (toolkit == Toolkit::WithoutWayland) {
+            withoutWayland_.emplace(binary);
+            binary_ = withoutWayland_->binary();
+        }
     }
     ~Drill() {
         if (process.state() != QProcess::NotRunning) {
@@ -123,7 +127,7 @@ class Drill {
 
   private:
     Toolkit toolkit_;
-    sansu::test::WithoutWaylandPlatform withoutWayland_;
+    std::optional<sansu::test::WithoutWaylandPlatform> withoutWayland_;
     QString binary_;
     QByteArray errors_;
 };
@@ -164,7 +168,8 @@ void collectSwayViews(const QJsonObject& node, const QString& workspace, qint64 
              node.value(QLatin1String("urgent")).toBool(), here});
     }
     for (const char* children : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue& child : node.value(QLatin1String(children)).toArray()) {
+        const QJsonArray nodes = node.value(QLatin1String(children)).toArray();
+        for (const auto& child : nodes) {
             collectSwayViews(child.toObject(), here, pid, views);
         }
     }

@@ -40,7 +40,8 @@ if [ "${1:-}" != --in-session ]; then
         --shell /usr/sbin/nologin "$user" 2>/dev/null || id -u "$user" >/dev/null
     chown "$user:" "$runtime"
     as_user=(runuser -u "$user" --)
-    "${as_user[@]}" test -x "$2" || { echo "$user cannot run $2" >&2; exit 1; }
+    # The build lies in a folder closed to other users: nothing the session could run.
+    "${as_user[@]}" test -x "$2" || skip "$user cannot reach $2"
   fi
   # The session's own bus, gone with the session.
   status=0
@@ -147,6 +148,6 @@ env SANSU_COMPOSITOR="${compositor%-xwayland}" QT_QPA_PLATFORM=$platform HOME="$
   "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- $compositor's log" >&2
-  tail -n 30 "$log" >&2
+  tail -n "${SANSU_LOG_LINES:-30}" "$log" >&2
 fi
 exit $status
