@@ -13,11 +13,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "support/drill_process.h"
 #include "support/real_window.h"
@@ -550,37 +552,67 @@ class TestWaylandSessions : public QObject {
         QCOMPARE(first.strayLines(), QByteArrayList());
     }
 
+    void aStartInAnotherSessionRuns_data() {
+        QTest::addColumn<bool>("longPaths");
+        QTest::newRow("the sockets by name in the runtime folder") << false;
+        // Too long for a socket name of the one-run rule: only the path's end tells them apart.
+        QTest::newRow("the sockets by long paths that differ at their ends") << true;
+    }
     void aStartInAnotherSessionRuns() {
+        QFETCH(bool, longPaths);
         if (compositor() != Compositor::Weston) {
             QSKIP("one other session is enough; weston's starts fastest");
         }
-        Drill here(Toolkit::WithWayland, drillBinary());
-        QVERIFY(here.start());
-        QTRY_VERIFY_WITH_TIMEOUT(look(here).fullScreen, 15000);
-
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         // Another compositor of the same user, on a socket of its own.
         QProcess other;
         other.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         other.start(
             QStringLiteral("weston"),
             {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=wayland-2"),
+             QStringLiteral("--width=1920"), QStringLiteral("--height=1080"),
              QStringLiteral("--no-config"), QStringLiteral("--idle-time=0")});
         QVERIFY(other.waitForStarted());
-        const QString socket =
-            qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-2");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + QStringLiteral("/wayland-2")), 10000);
+
+        QStringList sockets{QStringLiteral("wayland-1"), QStringLiteral("wayland-2")};
+        // Some 100 bytes: too long for the name, not for the socket address (107 bytes).
+        const QString linkName = QStringLiteral("/w-wayland-1");
+        const qsizetype padding = 100 - (runtime.size() + 1 + 7 + linkName.size());
+        QTemporaryDir deep(runtime + u'/' + QString(std::max<qsizetype>(padding, 1), u'd') +
+                           QStringLiteral("-XXXXXX"));
+        if (longPaths) {
+            QVERIFY(deep.isValid());
+            for (QString& socket : sockets) {
+                const QString link = deep.filePath(QStringLiteral("w-") + socket);
+                QVERIFY(QFile::link(runtime + u'/' + socket, link));
+                QVERIFY2(link.size() >= 95 && link.size() <= 105, qPrintable(link));
+                socket = link;
+            }
+        }
+        std::vector<std::unique_ptr<Drill>> drills;
+        for (const QString& socket : sockets) {
+            QProcessEnvironment env = drillEnvironment();
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+            auto& drill = *drills.emplace_back(
+                std::make_unique<Drill>(Toolkit::WithWayland, drillBinary(), env));
+            QVERIFY(drill.start());
+            QTRY_VERIFY_WITH_TIMEOUT(look(drill).fullScreen, 15000);
+        }
+        // And one more in the first session, named the same way: that one only comes forward.
         QProcessEnvironment env = drillEnvironment();
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-2"));
-        Drill there(Toolkit::WithWayland, drillBinary(), env);
-        QVERIFY(there.start());
-        QTRY_VERIFY_WITH_TIMEOUT(there.lastConfigure().has_value(), 15000);
-        QCOMPARE(there.process.state(), QProcess::Running);
-        QCOMPARE(here.process.state(), QProcess::Running);
-        there.process.terminate();
-        here.process.terminate();
-        QVERIFY(there.process.waitForFinished(5000) && here.process.waitForFinished(5000));
-        QCOMPARE(there.process.exitCode(), 0);
-        QCOMPARE(here.process.exitCode(), 0);
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), sockets.first());
+        Drill again(Toolkit::WithWayland, drillBinary(), env);
+        QVERIFY(again.start());
+        QVERIFY(again.process.waitForFinished(5000));
+        QCOMPARE(again.process.exitCode(), 0);
+        for (auto& drill : drills) {
+            QCOMPARE(drill->process.state(), QProcess::Running);
+            drill->process.terminate();
+            QVERIFY(drill->process.waitForFinished(5000));
+            QCOMPARE(drill->process.exitCode(), 0);
+            QCOMPARE(drill->strayLines(), QByteArrayList());
+        }
         other.terminate();
         QVERIFY(other.waitForFinished(5000));
     }
