@@ -507,9 +507,24 @@ class TestWaylandSessions : public QObject {
                  lines.first().constData());
     }
 
-    void aSecondStartBringsTheFirstForward_data() { addToolkitRows(); }
+    void aSecondStartBringsTheFirstForward_data() {
+        QTest::addColumn<Toolkit>("toolkit");
+        QTest::addColumn<QString>("tokenVariable");  // where the launcher puts its token
+        const QString activation = QStringLiteral("XDG_ACTIVATION_TOKEN");
+        QTest::newRow("with Qt's Wayland platform") << Toolkit::WithWayland << activation;
+        if (compositor() == Compositor::Mutter) {
+            // Launchers older than the activation variable hand it on as a startup id.
+            QTest::newRow("with Qt's Wayland platform, the token as a startup id")
+                << Toolkit::WithWayland << QStringLiteral("DESKTOP_STARTUP_ID");
+        }
+        if (hasXServer()) {
+            QTest::newRow("without it, through the X server")
+                << Toolkit::WithoutWayland << activation;
+        }
+    }
     void aSecondStartBringsTheFirstForward() {
         QFETCH(Toolkit, toolkit);
+        QFETCH(QString, tokenVariable);
         Drill first(toolkit, drillBinary());
         QVERIFY(first.start());
         Seen seen;
@@ -522,7 +537,7 @@ class TestWaylandSessions : public QObject {
 
         QProcessEnvironment env = drillEnvironment();
         if (const QString token = launchToken(toolkit); !token.isEmpty()) {
-            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+            env.insert(tokenVariable, token);
         }
         Drill second(toolkit, drillBinary(), env);
         QElapsedTimer sinceStart;
