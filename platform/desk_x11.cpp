@@ -39,6 +39,12 @@ xcb_window_t rootOf(xcb_connection_t* connection, int screen) {
 // property change. Qt's own activation sends the time of the last event the drill saw,
 // which a window manager that prevents focus stealing (mutter) takes as older than the
 // person's last act elsewhere.
+// Waits until the server has handled every request sent so far: a server may drop those it
+// has not handled yet when their connection closes.
+void roundTrip(xcb_connection_t* connection) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 xcb_timestamp_t serverTimeNow(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_window_t probe = xcb_generate_id(connection);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -102,7 +108,7 @@ void activateOnX11(QWindow& window) {
     // One request only: a second, older one arriving after it would count against it.
     if (!windowManagerSupports(connection.get(), root, activate)) {
         xcb_set_input_focus(connection.get(), XCB_INPUT_FOCUS_PARENT, drill, now);
-        xcb_flush(connection.get());
+        roundTrip(connection.get());
         return;
     }
     xcb_client_message_event_t message{};
@@ -115,7 +121,7 @@ void activateOnX11(QWindow& window) {
     xcb_send_event(connection.get(), 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(connection.get());
+    roundTrip(connection.get());
 }
 
 }  // namespace sansu::platform::desk_parts
