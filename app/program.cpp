@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "app/drill_setup.h"
+#include "platform/desk.h"
 #include "platform/display_start.h"
 #include "platform/japanese_fonts.h"
 #include "platform/single_instance.h"
@@ -16,9 +18,10 @@ namespace {
 
 constexpr const char* kProgramName = "sansu-drill";
 
-void bringToFront(QWidget& form) {
-    form.raise();
-    form.activateWindow();
+void bringToFront(QWidget& form, const QString& token) {
+    if (QWindow* window = form.windowHandle()) {
+        platform::bringToFront(*window, token);
+    }
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,
-                         [&form] { bringToFront(form); });
+                         [&form](const QString& token) { bringToFront(form, token); });
         if (beforeShow) {
             beforeShow(form, run);
         }
