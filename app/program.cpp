@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <optional>
 
 #include "app/command_line.h"
 #include "app/drill_setup.h"
+#include "platform/desk.h"
 #include "platform/display_start.h"
 #include "platform/japanese_fonts.h"
 #include "platform/single_instance.h"
@@ -18,9 +20,10 @@ namespace {
 
 constexpr const char* kProgramName = "sansu-drill";
 
-void bringToFront(QWidget& form) {
-    form.raise();
-    form.activateWindow();
+void bringToFront(QWidget& form, const QString& token) {
+    if (QWindow* window = form.windowHandle()) {
+        platform::bringToFront(*window, token);
+    }
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,
-                         [&form] { bringToFront(form); });
+                         [&form](const QString& token) { bringToFront(form, token); });
         if (beforeShow) {
             beforeShow(form, run);
         }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QMutex>
 #include <QString>
 #include <QtGlobal>
@@ -32,6 +33,19 @@ struct Held {
     std::vector<HeldMessage> messages;
 };
 Held held;
+
+// Asked for no platform, Qt tries the ones it guesses the desk has, in turn, and says of each
+// one that is not installed that it could not find it, though the next one starts as well
+// as ever: on a Wayland desk without Qt's Wayland platform, X through the compositor's X
+// server. That is no news about this run.
+bool aboutAPlatformNotUsed(const HeldMessage& m) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || m.category != "qt.qpa.plugin") {
+        return false;
+    }
+    const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    return m.text.startsWith(notFound) &&
+           !m.text.startsWith(notFound + QGuiApplication::platformName() + u'"');
+}
 
 void handOn(QtMessageHandler handler, const HeldMessage& m) {
     const QMessageLogContext context(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
@@ -87,7 +101,9 @@ DisplayStartGuard::~DisplayStartGuard() {
     qInstallMessageHandler(held.earlier);
     held.active = false;
     for (const HeldMessage& m : held.messages) {
-        handOn(held.earlier, m);
+        if (!aboutAPlatformNotUsed(m)) {
+            handOn(held.earlier, m);
+        }
     }
     held.messages.clear();
 }

@@ -15,7 +15,7 @@ struct StartMessage {
 // When `messages`, given by a GUI platform that failed to start, show that the display is
 // missing: one line (without its newline) naming what is missing and how to start the
 // program. Empty for any other failure, which Qt's own messages then explain. Each kind of
-// desk (X11, Wayland, ...) has its own implementation.
+// system has its own implementation; on Linux one knows both X11 and Wayland desks.
 QString missingDisplayLine(const QString& programName, const std::vector<StartMessage>& messages);
 
 }  // namespace sansu::platform

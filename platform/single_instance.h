@@ -7,8 +7,8 @@ class QSocketNotifier;
 
 namespace sansu::platform {
 
-// One run of the program per user and desk (display). The first run takes a name that
-// later starts find; a later start asks it to come to the front and then ends. Writes no
+// One run of the program per user and desk (X display or Wayland compositor). The first run takes a
+// name that later starts find; a later start asks it to come to the front and then ends. Writes no
 // file and opens no network socket. Where there is no desk to share (the offscreen
 // platform), every start runs.
 class SingleInstance final : public QObject {
@@ -23,8 +23,9 @@ class SingleInstance final : public QObject {
     [[nodiscard]] bool alreadyRunning();
 
   signals:
-    // A later start asked this run to come to the front.
-    void activationRequested();
+    // A later start asked this run to come to the front, with the activation token a
+    // launcher gave it (see launchActivationToken), or an empty one.
+    void activationRequested(const QString& token);
 
   private:
     enum class Ping { Answered, NoOne, Stranger };

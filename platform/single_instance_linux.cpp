@@ -3,16 +3,19 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QCryptographicHash>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/desk.h"
 #include "platform/single_instance.h"
 
 // Plain sockets rather than QLocalServer: Qt Network would cost the start-up some 2 MiB of
@@ -21,8 +24,10 @@ namespace sansu::platform {
 namespace {
 
 constexpr int kWaitMs = 1000;
-constexpr std::string_view kRaise = "raise\n";
+// "raise", or "raise TOKEN" with what the later start was given to bring a window forward.
+constexpr std::string_view kRaise = "raise";
 constexpr std::string_view kRaised = "raised\n";
+constexpr std::size_t kLongestRequest = 256;
 
 // A notifier that owns its socket.
 class SocketWatch final : public QSocketNotifier {
@@ -63,16 +68,39 @@ struct AbstractAddress {
     socklen_t length = 0;
 };
 
-// The desk is the X display; ":0" and ":0.0" name the same one.
-QString deskName() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return {};
+// An abstract name holds 107 bytes; a desk named by a long path is known by its digest.
+QString nameFor(const QString& application, const QString& desk) {
+    QString name = QStringLiteral("%1-%2-%3").arg(application).arg(::getuid()).arg(desk);
+    if (name.toLocal8Bit().size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) {
+        return name;
     }
-    QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-    if (display.endsWith(QLatin1String(".0"))) {
-        display.chop(2);
+    const QByteArray digest =
+        QCryptographicHash::hash(desk.toLocal8Bit(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("%1-%2-%3").arg(application).arg(::getuid()).arg(QLatin1String(digest));
+}
+
+// What a later start sends, and what the run reads of it: the token, or nothing.
+std::string raiseRequest(const QString& token) {
+    std::string request(kRaise);
+    if (!token.isEmpty() &&
+        static_cast<std::size_t>(token.size()) + kRaise.size() + 2 <= kLongestRequest) {
+        request += ' ' + token.toStdString();
     }
-    return display;
+    return request + '\n';
+}
+std::optional<QString> tokenOf(std::string_view request) {
+    if (!request.starts_with(kRaise) || !request.ends_with('\n')) {
+        return std::nullopt;
+    }
+    request.remove_prefix(kRaise.size());
+    request.remove_suffix(1);
+    if (request.empty()) {
+        return QString();
+    }
+    if (request.front() != ' ' || request.find_first_of(" \n", 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return QString::fromLatin1(request.substr(1));
 }
 
 // Abstract names are open to every user of the machine, unlike files: only a process of
@@ -92,7 +120,7 @@ bool readable(int fd, int ms) {
 
 SingleInstance::SingleInstance(const QString& application, QObject* parent) : QObject(parent) {
     if (const QString desk = deskName(); !desk.isEmpty()) {
-        name_ = QStringLiteral("%1-%2-%3").arg(application).arg(::getuid()).arg(desk);
+        name_ = nameFor(application, desk);
     }
 }
 
@@ -130,7 +158,8 @@ SingleInstance::Ping SingleInstance::pingRunning() {
     if (!peerIsThisUser(socket.fd)) {
         return Ping::Stranger;
     }
-    if (::send(socket.fd, kRaise.data(), kRaise.size(), MSG_NOSIGNAL) < 0) {
+    const std::string request = raiseRequest(launchActivationToken());
+    if (::send(socket.fd, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
         return Ping::NoOne;  // it went away meanwhile
     }
     // A run too busy to answer still holds the desk: this start ends either way.
@@ -167,13 +196,16 @@ void SingleInstance::answerPings() {
         }
         // One short message, read once: anything else only closes the connection.
         connect(connection, &QSocketNotifier::activated, this, [this, connection, fd] {
-            std::array<char, 16> request{};
+            std::array<char, kLongestRequest> request{};
             const ssize_t n = ::recv(fd, request.data(), request.size(), 0);
             if (n < 0 && errno == EAGAIN) {
                 return;
             }
-            if (n > 0 && std::string_view(request.data(), static_cast<std::size_t>(n)) == kRaise) {
-                emit activationRequested();
+            const auto token =
+                n > 0 ? tokenOf(std::string_view(request.data(), static_cast<std::size_t>(n)))
+                      : std::nullopt;
+            if (token) {
+                emit activationRequested(*token);
                 ::send(fd, kRaised.data(), kRaised.size(), MSG_NOSIGNAL);
             }
             connection->setEnabled(false);

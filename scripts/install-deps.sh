@@ -17,6 +17,8 @@ packages=(
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests
   dbus-daemon dbus-bin at-spi2-core  # a session bus and the accessibility bus in tests
   orca  # the screen-reader tests
+  qt6-wayland  # the drill on a Wayland desk (the Debian package depends on it too)
+  weston sway mutter xwayland  # the Wayland-session tests: headless compositors
   faketime  # a stopped wall clock when mouse-only screens are compared with an earlier build
 )
 packages+=("$@")

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/without_wayland_platform.h"
+
 namespace {
 
 // A display number no X server holds: Xvfb and Xorg keep a lock file while they run.
@@ -37,32 +39,73 @@ class TestNoDisplay : public QObject {
   private slots:
     void oneLineAndStatusOne_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<bool>("waylandPlatform");  // Qt's Wayland platform installed
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("saysMissing");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<QStringList>("says");
         const QString dead = deadDisplay();
         QVERIFY(!dead.isEmpty());
-        QTest::newRow("DISPLAY unset") << ""
-                                       << ""
-                                       << "DISPLAY is not set";
-        QTest::newRow("DISPLAY unset, xcb asked for") << ""
-                                                      << "xcb"
-                                                      << "DISPLAY is not set";
-        QTest::newRow("no server at DISPLAY") << dead << ""
-                                              << "DISPLAY=" + dead;
-        QTest::newRow("no server at DISPLAY, xcb asked for") << dead << "xcb"
-                                                             << "DISPLAY=" + dead;
+        const QString noDisplay = QStringLiteral("no graphical display found (");
+        const QString fromADesktop = QStringLiteral("start the drill from a desktop session");
+        QTest::newRow("DISPLAY unset")
+            << ""
+            << "" << true << "" << noDisplay << QStringList{"DISPLAY is not set", fromADesktop};
+        QTest::newRow("DISPLAY unset, xcb asked for")
+            << ""
+            << "" << true << "xcb" << noDisplay << QStringList{"DISPLAY is not set", fromADesktop};
+        QTest::newRow("no server at DISPLAY") << dead << "" << true << "" << noDisplay
+                                              << QStringList{"DISPLAY=" + dead, fromADesktop};
+        QTest::newRow("no server at DISPLAY, xcb asked for")
+            << dead << "" << true << "xcb" << noDisplay
+            << QStringList{"DISPLAY=" + dead, fromADesktop};
+        // A Wayland desk. The folder names no compositor: whether there is one matters only
+        // where Qt's Wayland platform is there to try it.
+        const QString wayland = QStringLiteral("wayland-sansu-none");
+        QTest::newRow("no compositor at WAYLAND_DISPLAY, no X server")
+            << "" << wayland << true << "" << noDisplay
+            << QStringList{"WAYLAND_DISPLAY=" + wayland + " cannot be opened", "DISPLAY is not set",
+                           fromADesktop};
+        QTest::newRow("no compositor at WAYLAND_DISPLAY, wayland asked for")
+            << "" << wayland << true << "wayland" << noDisplay
+            << QStringList{"WAYLAND_DISPLAY=" + wayland + " cannot be opened", fromADesktop};
+        const QString notInstalled = QStringLiteral("Qt's Wayland platform is not installed");
+        const QString install = QStringLiteral("install the Debian package qt6-wayland");
+        QTest::newRow("Wayland without Qt's Wayland platform, no X server")
+            << "" << wayland << false << "" << notInstalled
+            << QStringList{"no X display to fall back on (DISPLAY is not set)", install};
+        QTest::newRow("Wayland without Qt's Wayland platform, no server at DISPLAY")
+            << dead << wayland << false << "" << notInstalled
+            << QStringList{"(DISPLAY=" + dead + " cannot be opened)", install};
+        QTest::newRow("Wayland without Qt's Wayland platform, wayland asked for")
+            << "" << wayland << false << "wayland" << notInstalled << QStringList{install};
     }
     void oneLineAndStatusOne() {
         QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(bool, waylandPlatform);
         QFETCH(QString, platform);
-        QFETCH(QString, saysMissing);
+        QFETCH(QString, begins);
+        QFETCH(QStringList, says);
         QProcessEnvironment env = desklessEnvironment();
         if (!display.isEmpty()) {
             env.insert(QStringLiteral("DISPLAY"), display);
         }
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        if (!waylandDisplay.isEmpty()) {
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        }
         if (!platform.isEmpty()) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         }
+        const sansu::test::WithoutWaylandPlatform withoutWayland(
+            QStringLiteral(SANSU_DRILL_BINARY));
+        QVERIFY(withoutWayland.isValid());
+        const QString binary =
+            waylandPlatform ? QStringLiteral(SANSU_DRILL_BINARY) : withoutWayland.binary();
         // An abort would leave a core file here (or reach the system's core handler, which
         // the exit status shows).
         QTemporaryDir workDir;
@@ -76,17 +119,17 @@ class TestNoDisplay : public QObject {
             core.rlim_cur = core.rlim_max;
             ::setrlimit(RLIMIT_CORE, &core);
         });
-        drill.start(QStringLiteral(SANSU_DRILL_BINARY), {});
+        drill.start(binary, {});
         QVERIFY(drill.waitForFinished(10000));
 
         QCOMPARE(drill.exitStatus(), QProcess::NormalExit);
         QCOMPARE(drill.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(drill.readAllStandardError());
         QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1, qPrintable(err));
-        QVERIFY2(err.startsWith(QLatin1String("sansu-drill: no graphical display found (")),
-                 qPrintable(err));
-        QVERIFY2(err.contains(saysMissing), qPrintable(err));
-        QVERIFY2(err.contains(QLatin1String("desktop session")), qPrintable(err));
+        QVERIFY2(err.startsWith(QLatin1String("sansu-drill: ") + begins), qPrintable(err));
+        for (const QString& part : says) {
+            QVERIFY2(err.contains(part), qPrintable(err));
+        }
         QCOMPARE(drill.readAllStandardOutput(), QByteArray());
         QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());

@@ -64,7 +64,7 @@ deb=$(ls "$scratch"/sansu-drill_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
 [ "$contents" = "$(sort <<<"$expected")" ] || fail "package contents differ:"$'\n'"$contents"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-wayland libqt6svg6 \
               fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
