@@ -10,6 +10,7 @@
 
 #include "support/drill_process.h"
 #include "support/real_window.h"
+#include "support/starting_points.h"
 
 using sansu::test::DrillProcess;
 using sansu::test::grabScreen;
@@ -289,7 +290,8 @@ class TestRealKeys : public QObject {
     // The praise at the end of a run: Escape leaves it open, Enter closes it like OK, and
     // the drill stays with its board.
     void enterClosesThePraiseAndEscapeDoesNot() {
-        DrillProcess drill(QStringLiteral(SANSU_DRILL_NEAR_THE_END_BINARY), withoutLeakScan());
+        DrillProcess drill(QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY), withoutLeakScan());
+        drill.setArguments({sansu::test::atTheLastQuestion()});
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         const Screen screen(drill);

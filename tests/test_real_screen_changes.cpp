@@ -20,9 +20,12 @@
 #include "support/controls.h"
 #include "support/drill_process.h"
 #include "support/real_window.h"
+#include "support/starting_points.h"
 #include "window/fonts.h"
 #include "window/load_geometry.h"
 
+using sansu::test::atTheFirstCentimetres;
+using sansu::test::atTheLastQuestion;
 using sansu::test::DrillProcess;
 using sansu::test::runTool;
 using sansu::test::withoutLeakScan;
@@ -193,7 +196,7 @@ class TestRealScreenChanges : public QObject {
         QVERIFY(modes.waitUntilReady());
         xrandrOutput_ = modes.firstLine();
         DrillProcess drill(binary(), withoutLeakScan());
-        drill.setArguments({QStringLiteral("50")});
+        drill.setArguments({atTheFirstCentimetres()});
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         QVERIFY(drill.click(QStringLiteral("Command1")));
@@ -258,7 +261,7 @@ class TestRealScreenChanges : public QObject {
         QVERIFY(modes.waitUntilReady());
         xrandrOutput_ = modes.firstLine();
         DrillProcess drill(binary(), withoutLeakScan());
-        drill.setArguments({QStringLiteral("99")});
+        drill.setArguments({atTheLastQuestion()});
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         QVERIFY(drill.click(QStringLiteral("Command1")));
@@ -340,7 +343,7 @@ class TestRealScreenChanges : public QObject {
         const QRect right(1280, 0, 1920, 1080);
         QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry(), right);
         DrillProcess drill(binary(), withoutLeakScan());
-        drill.setArguments({QStringLiteral("50")});
+        drill.setArguments({atTheFirstCentimetres()});
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         QCOMPARE(drill.windowArea(), right);

@@ -20,7 +20,10 @@
 
 #include "support/drill_process.h"
 #include "support/real_window.h"
+#include "support/starting_points.h"
 
+using sansu::test::atTheFirstEatenStory;
+using sansu::test::atTheLastQuestion;
 using sansu::test::DrillProcess;
 using sansu::test::withoutLeakScan;
 
@@ -261,7 +264,10 @@ QByteArray saidSince(int from) {
 
 // The drill's binary, started once Orca listens, its window named to Orca.
 struct Drill {
-    explicit Drill(const QString& binary) : process(binary, bus->on(withoutLeakScan())) {}
+    explicit Drill(const QString& binary, const QStringList& arguments = {})
+        : process(binary, bus->on(withoutLeakScan())) {
+        process.setArguments(arguments);
+    }
     DrillProcess process;
 
     bool start() {
@@ -372,7 +378,7 @@ class TestRealScreenReader : public QObject {
     // With the hint revealed: the story and its hint, the recheck after a wrong formula, then
     // the explanation, the bond diagram's boxes one by one, and the request for the answer.
     void formulaStep() {
-        Drill drill(QStringLiteral(SANSU_DRILL_AT_THE_STORIES_BINARY));
+        Drill drill(QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY), {atTheFirstEatenStory()});
         QVERIFY(drill.start());
         static const QRegularExpression eaten(QStringLiteral(
             "^アメ が (\\d) コ あります。\n(\\d) コ　たべると　なんこ に なるかな。\n\nしき は "
@@ -428,7 +434,7 @@ class TestRealScreenReader : public QObject {
 
     // The last answer's verdict, then the praise in its message box.
     void praise() {
-        Drill drill(QStringLiteral(SANSU_DRILL_NEAR_THE_END_BINARY));
+        Drill drill(QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY), {atTheLastQuestion()});
         QVERIFY(drill.start());
         static const QRegularExpression last(
             QStringLiteral("^(0\\.\\d|1)cm\\(ｾﾝﾁ\\) は なんmm\\(ﾐﾘ\\)でしょうか\\.?$"));

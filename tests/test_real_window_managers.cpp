@@ -10,7 +10,9 @@
 
 #include "support/drill_process.h"
 #include "support/real_window.h"
+#include "support/starting_points.h"
 
+using sansu::test::atTheLastQuestion;
 using sansu::test::DrillProcess;
 using sansu::test::runTool;
 using sansu::test::withoutLeakScan;
@@ -44,11 +46,6 @@ std::optional<QRect> geometryOf(const QString& window) {
         }
     }
     return QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
-}
-
-QString drillBinary(bool nearTheEnd) {
-    return nearTheEnd ? QStringLiteral(SANSU_DRILL_NEAR_THE_END_BINARY)
-                      : QStringLiteral(SANSU_DRILL_BINARY);
 }
 
 bool pressKeys(const QString& keys) {
@@ -116,7 +113,7 @@ class TestRealWindowManagers : public QObject {
     }
 
     void coversThePanelAndStaysOffTheTaskList() {
-        DrillProcess drill(drillBinary(false), withoutLeakScan());
+        DrillProcess drill(QStringLiteral(SANSU_DRILL_BINARY), withoutLeakScan());
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
@@ -169,7 +166,12 @@ class TestRealWindowManagers : public QObject {
         QFETCH(int, answers);
         QFETCH(QString, praiseAnswer);
         QFETCH(QString, close);
-        DrillProcess drill(drillBinary(nearTheEnd), withoutLeakScan());
+        DrillProcess drill(nearTheEnd ? QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY)
+                                      : QStringLiteral(SANSU_DRILL_BINARY),
+                           withoutLeakScan());
+        if (nearTheEnd) {
+            drill.setArguments({atTheLastQuestion()});
+        }
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
         if (answers > 0) {

@@ -23,6 +23,7 @@
 
 #include "support/drill_process.h"
 #include "support/real_window.h"
+#include "support/starting_points.h"
 #include "support/without_wayland_platform.h"
 
 using sansu::test::runTool;
@@ -668,8 +669,12 @@ class TestWaylandSessions : public QObject {
         if (throughX) {
             SANSU_PREPARE_REAL_DISPLAY();  // to know where the buttons lie
         }
-        Drill drill(toolkit, QStringLiteral(SANSU_DRILL_NEAR_THE_END_BINARY));
-        QVERIFY(drill.start(throughX ? QStringList() : QStringList{QStringLiteral("--answer")}));
+        Drill drill(toolkit, QStringLiteral(SANSU_DRILL_STARTING_AT_BINARY));
+        QStringList arguments{sansu::test::atTheLastQuestion()};
+        if (!throughX) {
+            arguments << QLatin1String(sansu::test::kAnswerByItself);
+        }
+        QVERIFY(drill.start(arguments));
         Seen seen;
         QTRY_VERIFY2_WITH_TIMEOUT((seen = look(drill)).fullScreen, describe(seen), 15000);
         const auto click = [&](const char* name) {

@@ -9,22 +9,14 @@
 // as long as any other client is connected.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
+#include "hold_until_ended.h"
 
-volatile std::sig_atomic_t stopping = 0;
-void stop(int /*signal*/) {
-    stopping = 1;
-}
+namespace {
 
 int errors = 0;
 int countError(Display* /*display*/, XErrorEvent* /*error*/) {
@@ -108,33 +100,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    sigset_t ends;
-    sigemptyset(&ends);
-    sigaddset(&ends, SIGTERM);
-    sigaddset(&ends, SIGINT);
-    sigset_t waiting;
-    sigprocmask(SIG_BLOCK, &ends, &waiting);
-    struct sigaction action {};
-    action.sa_handler = stop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-
-    std::printf("%s\nready\n", name.c_str());
-    std::fflush(stdout);
-    for (;;) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (ppoll(&input, 1, nullptr, &waiting) < 0) {
-            if (stopping != 0 || errno != EINTR) {
-                break;
-            }
-            continue;
-        }
-        char buffer[256];
-        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
-            break;
-        }
-    }
+    sansu::test::hold::announceAndHoldUntilEnded((name + "\nready\n").c_str());
     // The one the screen shows stays: the server refuses to take it, and says so.
     for (const RRMode mode : offered) {
         XRRDeleteOutputMode(display, output, mode);

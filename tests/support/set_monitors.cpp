@@ -11,16 +11,13 @@
 // and the connection held meanwhile, which keeps an Xvfb without other clients from resetting.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "hold_until_ended.h"
 
 namespace {
 
@@ -59,11 +56,6 @@ int errors = 0;
 int countError(Display* /*display*/, XErrorEvent* /*error*/) {
     ++errors;
     return 0;
-}
-
-volatile std::sig_atomic_t stopping = 0;
-void stop(int /*signal*/) {
-    stopping = 1;
 }
 
 int millimetres(int pixels) {
@@ -199,35 +191,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Blocked but inside ppoll, so a signal always ends the wait rather than landing just
-    // before it.
-    sigset_t ends;
-    sigemptyset(&ends);
-    sigaddset(&ends, SIGTERM);
-    sigaddset(&ends, SIGINT);
-    sigset_t waiting;
-    sigprocmask(SIG_BLOCK, &ends, &waiting);
-    struct sigaction action {};
-    action.sa_handler = stop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (ppoll(&input, 1, nullptr, &waiting) < 0) {
-            if (stopping != 0 || errno != EINTR) {
-                break;
-            }
-            continue;
-        }
-        char buffer[256];
-        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
-            break;  // standard input closed
-        }
-    }
+    sansu::test::hold::announceAndHoldUntilEnded("ready\n");
     deleteClientMonitors(display, root);
     XCloseDisplay(display);
     return 0;
