@@ -81,6 +81,9 @@ class TestRealMouseUnchanged : public QObject {
     void initTestCase() { SANSU_PREPARE_REAL_DISPLAY(); }
 
     void aMouseOnlyRunLooksAsBefore() {
+        if (QByteArray(SANSU_BASELINE_DRILL).isEmpty()) {
+            QSKIP("no earlier build to compare with (configure with SANSU_BASELINE_DRILL)");
+        }
         const std::vector<QImage> before = playByMouse(QStringLiteral(SANSU_BASELINE_DRILL));
         const std::vector<QImage> now = playByMouse(QStringLiteral(SANSU_DRILL_BINARY));
         QCOMPARE(before.size(), kMoments.size());
