@@ -23,16 +23,7 @@ QString asRead(QString caption) {
     return caption.replace(sansu::window::kLineBreak, QChar(u'\n'));
 }
 
-enum class Answer { None, Right, Wrong };
-
-void answer(DrillFixture& f, Answer a) {
-    if (a == Answer::None) {
-        return;
-    }
-    const int right = f.answerButtonShowing(f.answerValue());
-    QVERIFY(right >= 0);
-    f.click(answerButton(*f.form, a == Answer::Right ? right : (right + 1) % 3));
-}
+using Answer = DrillFixture::Answer;
 
 void toggleHint(DrillFixture& f, int times) {
     for (int i = 0; i < times; ++i) {
@@ -106,7 +97,7 @@ class TestAccessibility : public QObject {
         QCOMPARE(accessible(hintLine(*f.form), QAccessible::Name), QString());
         f.click(QStringLiteral("Command1"));
         toggleHint(f, toggles);
-        answer(f, answered);
+        f.answer(answered);
         const QString hint = hintLine(*f.form)->caption();
         QVERIFY(!hint.isEmpty());
         QCOMPARE(accessible(hintLine(*f.form), QAccessible::Name),

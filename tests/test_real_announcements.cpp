@@ -77,21 +77,12 @@ class ScreenReader {
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-enum class Answer { None, Right, Wrong };
+using Answer = DrillFixture::Answer;
 
 // Counting questions with their draws fixed: 7 ones, then 9, the right number on button 0.
 void scriptTwoCountingQuestions(DrillFixture& f) {
     f.platform.script({VirtualPlatform::drawValue(2, 5), VirtualPlatform::drawValue(1, 3),
                        VirtualPlatform::drawValue(4, 5), VirtualPlatform::drawValue(1, 3)});
-}
-
-void answer(DrillFixture& f, Answer a) {
-    if (a == Answer::None) {
-        return;
-    }
-    const int right = f.answerButtonShowing(f.answerValue());
-    QVERIFY(right >= 0);
-    f.click(answerButton(*f.form, a == Answer::Right ? right : (right + 1) % 3));
 }
 
 // Each click on its own, as a child's are: what it showed is said before the next.
@@ -157,7 +148,7 @@ class TestRealAnnouncements : public QObject {
         f.click(QStringLiteral("Command1"));
         const QString first = asRead(questionStrip(*f.form)->caption());
         toggleHint(f, togglesBefore);
-        answer(f, answered);
+        f.answer(answered);
         toggleHint(f, togglesAfter);
         const QString second = asRead(questionStrip(*f.form)->caption());
         const QString hint = asRead(hintLine(*f.form)->caption());
@@ -212,7 +203,7 @@ class TestRealAnnouncements : public QObject {
         f.state().questionCount = 99;
         f.click(QStringLiteral("Command1"));
         ScreenReader reader;
-        answer(f, Answer::Wrong);
+        f.answer(Answer::Wrong);
         QCOMPARE(questionStrip(*f.form)->caption(), QStringLiteral(" "));
         QCOMPARE(f.platform.messages().size(), std::size_t{1});
         QCOMPARE(reader.said(), QStringList{"あれれ！ちがうよ"});

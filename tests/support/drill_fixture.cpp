@@ -75,6 +75,15 @@ int DrillFixture::answerButtonShowing(std::int32_t value) const {
     return -1;
 }
 
+void DrillFixture::answer(Answer answer) {
+    if (answer == Answer::None) {
+        return;
+    }
+    const int right = answerButtonShowing(answerValue());
+    QVERIFY(right >= 0);
+    click(answerButton(*form, answer == Answer::Right ? right : (right + 1) % 3));
+}
+
 QStringList DrillFixture::answerCaptions() const {
     QStringList captions;
     for (int i = 0; i < 3; ++i) {

@@ -21,6 +21,7 @@ namespace sansu::test {
 class DrillFixture {
   public:
     enum class Painting { On, Off };
+    enum class Answer { None, Right, Wrong };
     // With painting off the window is never shown, so nothing is drawn: for long soaks
     // where only the behaviour counts (read visibility with isVisibleTo(form) then).
     // `scale` draws the whole design larger or smaller, as on a screen it does not fit.
@@ -48,6 +49,8 @@ class DrillFixture {
     [[nodiscard]] std::int32_t answerValue() const;
     // The index of the answer button showing `value`, or -1.
     [[nodiscard]] int answerButtonShowing(std::int32_t value) const;
+    // Clicks the right answer button, or a wrong one, or none.
+    void answer(Answer answer);
     // The texts of the three answer buttons, in order.
     [[nodiscard]] QStringList answerCaptions() const;
 
