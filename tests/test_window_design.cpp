@@ -249,7 +249,7 @@ class TestWindowDesign : public QObject {
 
     void loadGeometryFollowsTheScreenWidth_data() {
         QTest::addColumn<QRect>("monitor");
-        QTest::addColumn<int>("command2Left");
+        QTest::addColumn<int>("exitButtonLeft");
         QTest::addColumn<int>("panelsLeft");
         QTest::newRow("1920") << QRect(0, 0, 1920, 1080) << 1841 << 320;
         QTest::newRow("1366") << QRect(0, 0, 1366, 768) << 1287 << 228;
@@ -264,18 +264,18 @@ class TestWindowDesign : public QObject {
     }
     void loadGeometryFollowsTheScreenWidth() {
         QFETCH(QRect, monitor);
-        QFETCH(int, command2Left);
+        QFETCH(int, exitButtonLeft);
         QFETCH(int, panelsLeft);
         const auto g = sansu::window::computeLoadGeometry(monitor);
         QCOMPARE(g.form, monitor);
-        QCOMPARE(g.command2Left, command2Left);
-        QCOMPARE(g.picture3Left, panelsLeft);
-        QCOMPARE(g.picture11Left, panelsLeft);
-        QCOMPARE(g.label6Width, monitor.width());
+        QCOMPARE(g.exitButtonLeft, exitButtonLeft);
+        QCOMPARE(g.mainPanelLeft, panelsLeft);
+        QCOMPARE(g.titlePanelLeft, panelsLeft);
+        QCOMPARE(g.bandWidth, monitor.width());
 
         DrillFixture f(monitor.size());
         QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), monitor.size()));
-        QCOMPARE(exitButton(*f.form)->x(), command2Left);
+        QCOMPARE(exitButton(*f.form)->x(), exitButtonLeft);
         QCOMPARE(mainPanel(*f.form)->x(), panelsLeft);
         QCOMPARE(titlePanel(*f.form)->x(), panelsLeft);
         QCOMPARE(band(*f.form)->width(), monitor.width());
@@ -323,7 +323,7 @@ class TestWindowDesign : public QObject {
         if (s > atStart) {
             const QSize scaled = (QSizeF(screen) / s).toSize();
             const auto g = sansu::window::computeLoadGeometry(QRect(QPoint(0, 0), scaled));
-            QCOMPARE(g.picture3Left, std::lround(scaled.width() / 6.0));
+            QCOMPARE(g.mainPanelLeft, std::lround(scaled.width() / 6.0));
         }
     }
 

@@ -280,23 +280,23 @@ void Form1::bindControls() {
 
 void Form1::connectClicks() {
     // A window system never delivers a click to a hidden button; synthetic clicks may.
-    connect(startButton_, &QPushButton::clicked, this, &Form1::command1Clicked);
-    connect(exitButton_, &QPushButton::clicked, this, &Form1::command2Clicked);
+    connect(startButton_, &QPushButton::clicked, this, &Form1::startClicked);
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::exitClicked);
     for (int i = 0; i < static_cast<int>(answerButtons_.size()); ++i) {
         connect(answerButtons_.at(i), &QPushButton::clicked, this, [this, i] {
             if (answerButtons_.at(i)->isVisibleTo(this)) {
-                emit command3Clicked(i);
+                emit answerClicked(i);
             }
         });
     }
     for (int i = 0; i < static_cast<int>(formulaButtons_.size()); ++i) {
         connect(formulaButtons_.at(i), &QPushButton::clicked, this, [this, i] {
             if (formulaButtons_.at(i)->isVisibleTo(this)) {
-                emit command4Clicked(i);
+                emit formulaClicked(i);
             }
         });
     }
-    connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
+    connect(hintLine_, &DesignLabel::clicked, this, &Form1::hintLineClicked);
 
     // A finger's tap is one click on these, through the same handlers and guards.
     touchTaps_ = new TouchTaps(*this, scale_);
@@ -339,9 +339,9 @@ void Form1::applyLoadGeometry(QRect monitor) {
                          static_cast<int>(monitor.height() / scale_.factor()));
     const LoadGeometry g = computeLoadGeometry(QRect(monitor.topLeft(), designed));
     setGeometry(monitor);
-    exitButton_->move(scale_.at(g.command2Left), exitButton_->y());
-    mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
-    titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
+    exitButton_->move(scale_.at(g.exitButtonLeft), exitButton_->y());
+    mainPanel_->move(scale_.at(g.mainPanelLeft), mainPanel_->y());
+    titlePanel_->move(scale_.at(g.titlePanelLeft), titlePanel_->y());
     band_->resize(monitor.width(), band_->height());
     layBordersOnDevicePixels();
 }

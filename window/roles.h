@@ -37,9 +37,10 @@ inline constexpr QRgb kHintShown = 0xFF008000;
 // The one line break the design's texts use.
 inline constexpr QChar kLineBreak(u'\r');
 
-// The design name of an element of a control array: "Command3(0)", "Label4(57)".
+// The design name of an element of a control array: the array's name, then the index in
+// brackets.
 [[nodiscard]] QString designName(const char* array, int index);
-// The design names of a picture and of a ruler's bar: "Picture6", "Label1(3)".
+// The design names of a picture and of a ruler's bar.
 [[nodiscard]] QString designName(Picture picture);
 [[nodiscard]] QString designName(Ruler ruler);
 
