@@ -79,10 +79,10 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     applyDesignScale();
     connectClicks();
     takeKeys();
-    describeForAssistiveTools(*this);
+    describeForAssistiveTools(*this, describedControls());
     announcer_ = new Announcer(
         *this, {questionStrip_, hintLine_, bondBoxes_.at(0), bondBoxes_.at(1), bondBoxes_.at(2)});
-    keepHandOverDisabledControls(*this);
+    keepHandOverDisabledControls(handCursorControls());
 }
 
 void Form1::build() {
@@ -276,6 +276,33 @@ void Form1::bindControls() {
     band_ = label(QStringLiteral("Label6"));
     titlePanel_ = panel(QStringLiteral("Picture11"));
     mainPanel_ = panel(QStringLiteral("Picture3"));
+    questionPanel_ = panel(QStringLiteral("Picture1"));
+    illustrationFrame_ = panel(QStringLiteral("Picture4"));
+}
+
+DescribedControls Form1::describedControls() const {
+    DescribedControls described{.exitButton = exitButton_,
+                                .questionPanel = questionPanel_,
+                                .questionStrip = questionStrip_,
+                                .hintLine = hintLine_,
+                                .board = mainPanel_,
+                                .illustrationFrame = illustrationFrame_};
+    for (int i = 0; i < kChoices; ++i) {
+        described.answerButtons.at(i) = answerButtons_.at(i);
+        described.formulaButtons.at(i) = formulaButtons_.at(i);
+    }
+    described.cells = cells_;
+    return described;
+}
+
+std::vector<QWidget*> Form1::handCursorControls() const {
+    std::vector<QWidget*> controls;
+    for (const ControlDesign& c : form1Design()) {
+        if (c.handCursor) {
+            controls.push_back(controls_.value(c.name));
+        }
+    }
+    return controls;
 }
 
 void Form1::connectClicks() {

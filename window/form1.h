@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <vector>
 
 #include "window/design_scale.h"
 #include "window/roles.h"
@@ -28,6 +29,7 @@ class DesignLabel;
 class DesignPanel;
 struct ControlDesign;
 class KeyboardFocus;
+struct DescribedControls;
 
 // The drill's one window, made from the design table. Its controls are its own; the drill
 // reaches them only through the calls below, named for what each control is to a child.
@@ -156,6 +158,8 @@ class Form1 final : public QWidget {
     // pixels, each border shared with a neighbour's drawn once.
     void layBordersOnDevicePixels();
     void connectClicks();
+    [[nodiscard]] DescribedControls describedControls() const;
+    [[nodiscard]] std::vector<QWidget*> handCursorControls() const;
     void showHintText(bool shown);
     void takeKeys();
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
@@ -187,6 +191,8 @@ class Form1 final : public QWidget {
     DesignLabel* band_ = nullptr;
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
+    DesignPanel* questionPanel_ = nullptr;
+    DesignPanel* illustrationFrame_ = nullptr;
     QTimer* timer_ = nullptr;
     Announcer* announcer_ = nullptr;
     TouchTaps* touchTaps_ = nullptr;
