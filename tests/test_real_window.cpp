@@ -49,7 +49,7 @@ class TestRealWindow : public QObject {
         row("work panel", "Picture2", {800, 200}, designBack("Picture2"));
         row("work panel border", "Picture2", {400, 0}, kBorder);
         row("hint frame", "Label8", {600, 90}, designBack("Label8"));
-        row("hint text hidden", "Label3", {20, 10}, sansu::test::kHintHidden);
+        row("hint text hidden", "Label3", {20, 10}, designBack("Label8"));  // the frame shows
         row("first cell", "Label4(1)", {8, 6}, kUnansweredCell);
         row("first cell border", "Label4(1)", {0, 6}, kBorder);
         row("cell 57", "Label4(57)", {8, 6}, kUnansweredCell);

@@ -273,6 +273,7 @@ void Form1::bindControls() {
     questionStrip_ = label(QStringLiteral("Label2"));
     hintLine_ = label(QStringLiteral("Label3"));
     hintPrompt_ = label(QStringLiteral("Label9"));
+    hintFrame_ = label(QStringLiteral("Label8"));
     band_ = label(QStringLiteral("Label6"));
     titlePanel_ = panel(QStringLiteral("Picture11"));
     mainPanel_ = panel(QStringLiteral("Picture3"));
@@ -349,7 +350,7 @@ void Form1::takeKeys() {
         stops.push_back({answerButtons_.at(i), answerButtons_.at(i), true});
     }
     // The hint line is transparent: its ring traces the frame the child sees it in.
-    stops.push_back({hintLine_, controls_.value(QStringLiteral("Label8")), true});
+    stops.push_back({hintLine_, hintFrame_, true});
     stops.push_back({exitButton_, exitButton_, false});
     keyboardFocus_ = new KeyboardFocus(*this, std::move(stops), scale_);
 }

@@ -188,6 +188,7 @@ class Form1 final : public QWidget {
     DesignLabel* questionStrip_ = nullptr;
     DesignLabel* hintLine_ = nullptr;
     DesignLabel* hintPrompt_ = nullptr;
+    DesignLabel* hintFrame_ = nullptr;
     DesignLabel* band_ = nullptr;
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
