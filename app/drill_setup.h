@@ -7,16 +7,18 @@
 
 #include "window/design_scale.h"
 
-class QWidget;
-
 namespace sansu::drill {
 class RunController;
+}
+
+namespace sansu::window {
+class Form1;
 }
 
 namespace sansu::app {
 
 // Sees the loaded window and its drill before the window is shown.
-using BeforeShow = std::function<void(QWidget& form, drill::RunController& run)>;
+using BeforeShow = std::function<void(window::Form1& form, drill::RunController& run)>;
 
 // The option that draws the whole design as large as the monitor holds.
 inline constexpr const char* kFitOption = "--fit";

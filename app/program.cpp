@@ -1,8 +1,7 @@
 #include "app/program.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QWidget>
+#include <QPushButton>
 #include <QWindow>
 #include <cstdio>
 #include <optional>
@@ -14,13 +13,14 @@
 #include "platform/japanese_fonts.h"
 #include "platform/single_instance.h"
 #include "platform/termination_requests.h"
+#include "window/form1.h"
 
 namespace sansu::app {
 namespace {
 
 constexpr const char* kProgramName = "sansu-drill";
 
-void bringToFront(QWidget& form, const QString& token) {
+void bringToFront(window::Form1& form, const QString& token) {
     if (QWindow* window = form.windowHandle()) {
         platform::bringToFront(*window, token);
     }
@@ -28,15 +28,15 @@ void bringToFront(QWidget& form, const QString& token) {
 
 }  // namespace
 
-void exitLikeTheExitButton(QWidget& form) {
+void exitLikeTheExitButton(window::Form1& form) {
     // The button, not the handler behind it: whatever the exit button does stays the one
-    // way out, and its object name is the design's.
-    auto* exitButton = form.findChild<QAbstractButton*>(QStringLiteral("Command2"));
-    if (exitButton != nullptr && exitButton->isEnabled()) {
+    // way out.
+    QPushButton* exitButton = form.exitButton();
+    if (exitButton->isEnabled()) {
         exitButton->click();
         return;
     }
-    // Without a button to click the system's request still ends the program.
+    // A disabled button takes no click; the system's request still ends the program.
     form.close();
     QCoreApplication::exit(0);
 }
@@ -69,7 +69,7 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
         return 0;  // that run came to the front; its board stays as it was
     }
     platform::warnWhenJapaneseFontsMissing(kProgramName);
-    return runDrill([&](QWidget& form, drill::RunController& run) {
+    return runDrill([&](window::Form1& form, drill::RunController& run) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, &form,

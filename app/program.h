@@ -3,8 +3,7 @@
 #include <functional>
 
 #include "app/drill_setup.h"
-
-class QWidget;
+#include "window/form1.h"  // whole, so a `beforeShow` may take the window as a QWidget
 
 namespace sansu::app {
 
@@ -12,8 +11,8 @@ namespace sansu::app {
 // drill answered, then the drill (see runDrill; `beforeShow` sees the loaded window).
 int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow = {});
 
-// Clicks the window's exit button (design name "Command2"), so the program ends exactly
-// the way a child ends it, from wherever the drill is waiting.
-void exitLikeTheExitButton(QWidget& form);
+// Clicks the window's exit button, so the program ends exactly the way a child ends it,
+// from wherever the drill is waiting.
+void exitLikeTheExitButton(window::Form1& form);
 
 }  // namespace sansu::app

@@ -14,10 +14,6 @@ bool live(const QPushButton* button) {
     return button->isVisible() && button->isEnabled();
 }
 
-QPushButton* button(const window::Form1& form, const char* array, int index) {
-    return qobject_cast<QPushButton*>(form.control(window::designName(array, index)));
-}
-
 std::optional<Move> nextMove(drill::RunController& run) {
     window::Form1& form = run.form();
     const drill::FormState& s = run.state();
@@ -29,7 +25,7 @@ std::optional<Move> nextMove(drill::RunController& run) {
     const std::int32_t right = drill::comparedValue(*category, s);
     const bool wantRight = s.questionCount % 4 != 3;
     for (int i = 0; i < window::kChoices; ++i) {
-        QPushButton* answerButton = button(form, "Command3", i);
+        QPushButton* answerButton = form.answerButton(i);
         if (!live(answerButton)) {
             continue;
         }
@@ -46,7 +42,7 @@ std::optional<Move> nextMove(drill::RunController& run) {
         return answer;
     }
     if (s.correctFormula >= 0 && s.correctFormula < window::kChoices) {
-        QPushButton* formulaButton = button(form, "Command4", s.correctFormula);
+        QPushButton* formulaButton = form.formulaButton(s.correctFormula);
         if (live(formulaButton)) {
             return Move{formulaButton, false};
         }

@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
     ClickRun drillRun(pointer, [&]() -> std::optional<Step> {
         if (!started) {
             started = true;
-            return Step{drill.form.control(QStringLiteral("Command1")), nullptr};
+            return Step{drill.form.startButton(), nullptr};
         }
         if (drillRun.latencies().size() >= clicks) {
             return std::nullopt;
@@ -174,15 +174,13 @@ int main(int argc, char* argv[]) {
             }
             return std::nullopt;
         }
-        return Step{move->button, move->answer ? qobject_cast<QLabel*>(
-                                                     drill.form.control(QStringLiteral("Label2")))
-                                               : nullptr};
+        return Step{move->button, move->answer ? drill.form.questionStrip() : nullptr};
     });
 
     using sansu::window::Form1;
     QObject::connect(&bare.button, &QPushButton::clicked, &bareRun, &ClickRun::handlerReturned);
-    QObject::connect(&drill.form, &Form1::command1Clicked, &drillRun, &ClickRun::handlerReturned);
-    for (auto signal : {&Form1::command3Clicked, &Form1::command4Clicked}) {
+    QObject::connect(&drill.form, &Form1::startClicked, &drillRun, &ClickRun::handlerReturned);
+    for (auto signal : {&Form1::answerClicked, &Form1::formulaClicked}) {
         QObject::connect(&drill.form, signal, &drillRun,
                          [&drillRun] { drillRun.handlerReturned(); });
     }

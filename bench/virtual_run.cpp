@@ -37,7 +37,7 @@ RunResult playRun(sansu::drill::RunController& run, sansu::platform::VirtualPlat
     std::int64_t messageAt = 0;
     platform.setMessageHook([&messageAt] { messageAt = steadyNanoseconds(); });
     const std::int64_t start = steadyNanoseconds();
-    click(run.form().control(QStringLiteral("Command1")));
+    click(run.form().startButton());
     ++result.clicks;
     sansu::bench::MovePicker moves(run);
     while (platform.messages().empty()) {

@@ -14,11 +14,11 @@ using window::Picture;
 RunController::RunController(window::Form1& form, platform::Platform& platform)
     : form_(form), platform_(platform) {
     using window::Form1;
-    connect(&form_, &Form1::command1Clicked, this, &RunController::StartNextQuestion);
-    connect(&form_, &Form1::command2Clicked, &form_, &Form1::ExitDrill);
-    connect(&form_, &Form1::command3Clicked, this, &RunController::onAnswerClicked);
-    connect(&form_, &Form1::command4Clicked, this, &RunController::onFormulaClicked);
-    connect(&form_, &Form1::label3Clicked, &form_, &Form1::ToggleHint);
+    connect(&form_, &Form1::startClicked, this, &RunController::StartNextQuestion);
+    connect(&form_, &Form1::exitClicked, &form_, &Form1::ExitDrill);
+    connect(&form_, &Form1::answerClicked, this, &RunController::onAnswerClicked);
+    connect(&form_, &Form1::formulaClicked, this, &RunController::onFormulaClicked);
+    connect(&form_, &Form1::hintLineClicked, &form_, &Form1::ToggleHint);
 }
 
 void RunController::Load(QRect monitor) {

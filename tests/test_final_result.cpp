@@ -134,15 +134,17 @@ class TestFinalResult : public QObject {
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("message");
         QTest::addColumn<qint64>("grading");  // from the click to the box
-        QTest::addColumn<QString>("cell");
-        QTest::newRow("right: 95") << true << kThird << qint64(1001 + 901) << "#ff0000";
-        QTest::newRow("wrong: 94") << false << kSecond << qint64(1201 + 1001) << "#808080";
+        QTest::addColumn<QColor>("cell");
+        QTest::newRow("right: 95")
+            << true << kThird << qint64(1001 + 901) << sansu::test::kRightCell;
+        QTest::newRow("wrong: 94")
+            << false << kSecond << qint64(1201 + 1001) << sansu::test::kNotCountedCell;
     }
     void lastAnswerEndsTheRun() {
         QFETCH(bool, right);
         QFETCH(QString, message);
         QFETCH(qint64, grading);
-        QFETCH(QString, cell);
+        QFETCH(QColor, cell);
         DrillFixture f;
         poseQuestion(f, 99, false);
         fillBoard(f, 94);
@@ -156,7 +158,7 @@ class TestFinalResult : public QObject {
         QCOMPARE(f.platform.messages().front().text, message);
         QCOMPARE(f.platform.messages().front().shownAt - start, grading);
         QCOMPARE(f.platform.now() - start, grading + kBoxOpenMs + 2001);
-        QCOMPARE(f.cellColour(100).name(), cell);
+        QCOMPARE(f.cellColour(100), cell);
         QCOMPARE(f.state().questionCount, 100);
         for (int i = 0; i < 4; ++i) {
             QVERIFY(!answerButton(*f.form, i)->isVisible());

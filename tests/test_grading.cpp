@@ -24,9 +24,9 @@ const QString kRight = QStringLiteral("せいかい！");
 const QString kWrong = QStringLiteral("あれれ！ちがうよ");
 const QString kRightAfterMiss = QStringLiteral("せいかい！ つぎも がんばろう。");
 const QString kStoryWrong = QStringLiteral("あれれ！ざんねん　こたえは 8 だよ");
-const char* const kRed = "#ff0000";
-const char* const kGrey = "#808080";
-const char* const kBlue = "#8080ff";
+const QColor& kRed = sansu::test::kRightCell;
+const QColor& kGrey = sansu::test::kNotCountedCell;
+const QColor& kBlue = sansu::test::kUnansweredCell;
 
 bool comparesOperandA(int count) {
     return count >= 0 && count <= 9;
@@ -43,8 +43,8 @@ qint64 span(std::initializer_list<int> pauses) {
 
 // "text|colour|ms": the strip shows `text` and the cell `colour` through these pauses;
 // no pauses: a state that lasts no time, such as the one the next question starts from.
-QString segment(const QString& text, const char* colour, std::initializer_list<int> pauses) {
-    return QStringLiteral("%1|%2|%3").arg(text, QLatin1String(colour)).arg(span(pauses));
+QString segment(const QString& text, const QColor& colour, std::initializer_list<int> pauses) {
+    return QStringLiteral("%1|%2|%3").arg(text, colour.name()).arg(span(pauses));
 }
 
 // What the question strip and one cell show, sampled at every event processing and
@@ -316,7 +316,7 @@ class TestGrading : public QObject {
         }
         f.click(answerButton(*f.form, clicked));
         QCOMPARE(f.state().clickedAnswer, std::int16_t(clicked));
-        QCOMPARE(f.cellColour(count + 1).name(), QLatin1String(right ? kRed : kGrey));
+        QCOMPARE(f.cellColour(count + 1), right ? kRed : kGrey);
         QCOMPARE(f.state().score, right ? 1 : 0);
     }
 
@@ -378,7 +378,7 @@ class TestGrading : public QObject {
             QCOMPARE(f.state().score, rightSoFar);
             QCOMPARE(f.redCells(), f.state().score);
             QCOMPARE(f.colouredCells(), f.state().questionCount);
-            QCOMPARE(f.cellColour(n).name(), QLatin1String(answerRight ? kRed : kGrey));
+            QCOMPARE(f.cellColour(n), answerRight ? kRed : kGrey);
         }
     }
 };

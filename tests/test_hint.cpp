@@ -7,6 +7,7 @@
 
 using namespace sansu::test::controls;
 
+using sansu::test::designBack;
 using sansu::test::DrillFixture;
 using sansu::window::DesignPanel;
 
@@ -47,7 +48,7 @@ bool frameIsEmpty(const DrillFixture& f) {
     const QImage shot = illustrationFrame(*f.form)->grab().toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixelColor(x, y) != QColor(0x80, 0x80, 0xFF)) {
+            if (shot.pixelColor(x, y) != designBack(QStringLiteral("Picture4"))) {
                 return false;
             }
         }

@@ -9,17 +9,17 @@
 #include <QWindow>
 #include <memory>
 
+#include "support/controls.h"
 #include "support/real_window.h"
 #include "support/server_pointer.h"
 #include "window/design_label.h"
 
+using sansu::test::kHintShown;
 using sansu::test::RealWindow;
 using sansu::test::ServerPointer;
 using sansu::window::DesignLabel;
 
 namespace {
-
-const QColor kHintShown(0x00, 0x80, 0x00);
 
 // The mouse buttons' events as the window receives them from the window system.
 class ButtonLog final : public QObject {

@@ -11,6 +11,7 @@
 
 using namespace sansu::test::controls;
 
+using sansu::test::designBack;
 using sansu::test::grabScreen;
 using sansu::test::RealWindow;
 using sansu::test::runTool;
@@ -108,7 +109,7 @@ class TestRealFocusRing : public QObject {
         QVERIFY(key(QStringLiteral("space")));  // start: the story's formulas
         const QImage shot = ringedShot(QStringLiteral("Command4(0)"));
         sansu::test::saveScreenshot(shot, QStringLiteral("ring-on-formula"));
-        checkRing(shot, QStringLiteral("Command4(0)"), QColor(0xFF, 0xFF, 0x80));
+        checkRing(shot, QStringLiteral("Command4(0)"), designBack(QStringLiteral("Command4(0)")));
     }
 
     void onAPinkAnswerButton() {
@@ -119,7 +120,7 @@ class TestRealFocusRing : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(answerButton(window_->form, 0)->isVisible(), 5000);
         const QImage shot = ringedShot(QStringLiteral("Command3(0)"));
         sansu::test::saveScreenshot(shot, QStringLiteral("ring-on-answer"));
-        checkRing(shot, QStringLiteral("Command3(0)"), QColor(0xFF, 0xC0, 0xC0));
+        checkRing(shot, QStringLiteral("Command3(0)"), designBack(QStringLiteral("Command3(0)")));
     }
 
     void onTheGreenHint() {
@@ -130,9 +131,9 @@ class TestRealFocusRing : public QObject {
         const QImage shot = ringedShot(QStringLiteral("Label8"));
         sansu::test::saveScreenshot(shot, QStringLiteral("ring-on-hint"));
         // The ring lies on the frame the hint line shows in, its text untouched inside.
-        checkRing(shot, QStringLiteral("Label8"), QColor(0xC0, 0xC0, 0xFF));
+        checkRing(shot, QStringLiteral("Label8"), designBack(QStringLiteral("Label8")));
         const QRect text = boxOf(QStringLiteral("Label3"));
-        QVERIFY(sansu::test::pixelsOf(shot, text, QColor(0, 0x80, 0)) > 100);
+        QVERIFY(sansu::test::pixelsOf(shot, text, sansu::test::kHintShown) > 100);
     }
 
   private:

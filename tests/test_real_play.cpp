@@ -49,21 +49,25 @@ class TestRealPlay : public QObject {
     void boardAndQuestionOnScreen_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("offset");
-        QTest::addColumn<QString>("colour");
-        QTest::newRow("first answer right") << "Label4(1)" << QPoint(8, 6) << "#ff0000";
-        QTest::newRow("second answer wrong") << "Label4(2)" << QPoint(8, 6) << "#808080";
-        QTest::newRow("third answer right") << "Label4(3)" << QPoint(8, 6) << "#ff0000";
-        QTest::newRow("grey cell's border") << "Label4(2)" << QPoint(8, 0) << "#000000";
-        QTest::newRow("question 4 not yet") << "Label4(4)" << QPoint(8, 6) << "#8080ff";
-        QTest::newRow("an answer button") << "Command3(0)" << QPoint(6, 30) << "#ffc0c0";
-        QTest::newRow("the last answer button") << "Command3(2)" << QPoint(6, 30) << "#ffc0c0";
-        QTest::newRow("start button stays") << "Command1" << QPoint(10, 8) << "#ffc080";
+        QTest::addColumn<QColor>("colour");
+        using sansu::test::designBack;
+        const auto row = [](const char* name, const char* control, QPoint p, const QColor& c) {
+            QTest::newRow(name) << QString::fromUtf8(control) << p << c;
+        };
+        row("first answer right", "Label4(1)", {8, 6}, sansu::test::kRightCell);
+        row("second answer wrong", "Label4(2)", {8, 6}, sansu::test::kNotCountedCell);
+        row("third answer right", "Label4(3)", {8, 6}, sansu::test::kRightCell);
+        row("grey cell's border", "Label4(2)", {8, 0}, sansu::test::kBorder);
+        row("question 4 not yet", "Label4(4)", {8, 6}, sansu::test::kUnansweredCell);
+        row("an answer button", "Command3(0)", {6, 30}, designBack("Command3(0)"));
+        row("the last answer button", "Command3(2)", {6, 30}, designBack("Command3(2)"));
+        row("start button stays", "Command1", {10, 8}, designBack("Command1"));
     }
     void boardAndQuestionOnScreen() {
         QFETCH(QString, control);
         QFETCH(QPoint, offset);
-        QFETCH(QString, colour);
-        QCOMPARE(shot_.pixelColor(at(control, offset)).name(), colour);
+        QFETCH(QColor, colour);
+        QCOMPARE(shot_.pixelColor(at(control, offset)).name(), colour.name());
     }
 
     // The fourth question's text stands in the question strip in its blue.

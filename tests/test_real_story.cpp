@@ -39,46 +39,47 @@ class TestRealStory : public QObject {
     void boxesAndButtonsShowTheirColours_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("offset");  // inside that control
-        QTest::addColumn<QString>("colour");
-        const auto row = [](const char* name, const char* control, QPoint p, const char* c) {
-            QTest::newRow(name) << QString::fromUtf8(control) << p << QString::fromUtf8(c);
+        QTest::addColumn<QColor>("colour");
+        const auto row = [](const char* name, const char* control, QPoint p, const QColor& c) {
+            QTest::newRow(name) << QString::fromUtf8(control) << p << c;
         };
-        row("whole box back", "Label1(0)", {4, 4}, "#c0c0ff");
-        row("whole box border", "Label1(0)", {0, 24}, "#000000");
-        row("part box back", "Label1(1)", {4, 4}, "#c0c0ff");
-        row("part box border", "Label1(1)", {40, 0}, "#000000");
-        row("rest box back", "Label1(2)", {76, 44}, "#c0c0ff");
-        row("rest box border", "Label1(2)", {80, 24}, "#000000");
-        row("answer button face", "Command3(1)", {10, 6}, "#ffc0c0");
-        row("formula button face", "Command4(2)", {10, 6}, "#ffff80");
-        row("work panel beside the diagram", "Picture2", {400, 200}, "#8080ff");
+        using sansu::test::designBack;
+        using sansu::test::kBorder;
+        row("whole box back", "Label1(0)", {4, 4}, designBack("Label1(0)"));
+        row("whole box border", "Label1(0)", {0, 24}, kBorder);
+        row("part box back", "Label1(1)", {4, 4}, designBack("Label1(1)"));
+        row("part box border", "Label1(1)", {40, 0}, kBorder);
+        row("rest box back", "Label1(2)", {76, 44}, designBack("Label1(2)"));
+        row("rest box border", "Label1(2)", {80, 24}, kBorder);
+        row("answer button face", "Command3(1)", {10, 6}, designBack("Command3(1)"));
+        row("formula button face", "Command4(2)", {10, 6}, designBack("Command4(2)"));
+        row("work panel beside the diagram", "Picture2", {400, 200}, designBack("Picture2"));
     }
     void boxesAndButtonsShowTheirColours() {
         QFETCH(QString, control);
         QFETCH(QPoint, offset);
-        QFETCH(QString, colour);
+        QFETCH(QColor, colour);
         QWidget* w = window_->form.control(control);
         QVERIFY(w != nullptr);
         const QPoint at = window_->placeOf(w) + offset;
-        QCOMPARE(shot_.pixelColor(at).name(), colour);
+        QCOMPARE(shot_.pixelColor(at).name(), colour.name());
     }
 
     // Each box shows its text in its own colour, and the marks behind the boxes stay out
     // of sight.
     void diagramTextsShowAndMarksStayCovered_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QColor>("textColour");
-        QTest::newRow("whole") << QStringLiteral("Label1(0)") << QColor(0xFF, 0, 0);
-        QTest::newRow("part") << QStringLiteral("Label1(1)") << QColor(0, 0x80, 0);
-        QTest::newRow("rest") << QStringLiteral("Label1(2)") << QColor(0, 0x80, 0);
+        QTest::newRow("whole") << QStringLiteral("Label1(0)");
+        QTest::newRow("part") << QStringLiteral("Label1(1)");
+        QTest::newRow("rest") << QStringLiteral("Label1(2)");
     }
     void diagramTextsShowAndMarksStayCovered() {
         QFETCH(QString, control);
-        QFETCH(QColor, textColour);
+        const QColor textColour = sansu::test::designFore(control);
         QWidget* w = window_->form.control(control);
         const QRect area(window_->placeOf(w), w->size());
         QVERIFY(pixelsOf(shot_, area, textColour) > 20);
-        QCOMPARE(pixelsOf(shot_, area, QColor(0xC0, 0x40, 0x00)), 0);
+        QCOMPARE(pixelsOf(shot_, area, sansu::test::designFore(QStringLiteral("Label7(0)"))), 0);
     }
 
     // Three lines in the revealed hint colour: the explanation, an empty line, the question.
@@ -96,7 +97,7 @@ class TestRealStory : public QObject {
         const int spacing = QFontMetrics(hint->font()).lineSpacing();
         const QPoint origin = window_->placeOf(hint);
         const QRect band(origin.x(), origin.y() + line * spacing, hint->width(), spacing);
-        const int ink = pixelsOf(shot_, band, QColor(0, 0x80, 0));
+        const int ink = pixelsOf(shot_, band, sansu::test::kHintShown);
         QVERIFY2(inked ? ink > 50 : ink == 0, qPrintable(QString::number(ink)));
     }
 

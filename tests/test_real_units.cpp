@@ -9,6 +9,8 @@
 
 using namespace sansu::test::controls;
 
+using sansu::test::designBack;
+using sansu::test::designFore;
 using sansu::test::kBar;
 using sansu::test::onScreen;
 using sansu::test::pixelsOf;
@@ -25,16 +27,11 @@ class TestRealUnits : public QObject {
         QTest::addColumn<int>("barOrigin");      // its left end inside the ruler picture
         QTest::addColumn<int>("pixelsPerUnit");  // per centimetre or millimetre asked
         QTest::addColumn<QString>("overlay");    // a caption over the question's picture
-        QTest::addColumn<QString>("overlayColour");
-        QTest::newRow("cm") << 50 << QStringLiteral("Label1(3)") << 4 << 15 << QString()
-                            << QString();
-        QTest::newRow("litre") << 60 << QString() << 0 << 0 << QStringLiteral("Label7(3)")
-                               << QStringLiteral("#c00000");
-        QTest::newRow("km") << 70 << QString() << 0 << 0 << QStringLiteral("Label13")
-                            << QStringLiteral("#0000c0");
-        QTest::newRow("kg") << 80 << QString() << 0 << 0 << QString() << QString();
-        QTest::newRow("mm decimal")
-            << 90 << QStringLiteral("Label1(4)") << 30 << 6 << QString() << QString();
+        QTest::newRow("cm") << 50 << QStringLiteral("Label1(3)") << 4 << 15 << QString();
+        QTest::newRow("litre") << 60 << QString() << 0 << 0 << QStringLiteral("Label7(3)");
+        QTest::newRow("km") << 70 << QString() << 0 << 0 << QStringLiteral("Label13");
+        QTest::newRow("kg") << 80 << QString() << 0 << 0 << QString();
+        QTest::newRow("mm decimal") << 90 << QStringLiteral("Label1(4)") << 30 << 6 << QString();
     }
     void questionWithTheHintShown() {
         QFETCH(int, count);
@@ -42,7 +39,6 @@ class TestRealUnits : public QObject {
         QFETCH(int, barOrigin);
         QFETCH(int, pixelsPerUnit);
         QFETCH(QString, overlay);
-        QFETCH(QString, overlayColour);
 
         RealWindow window;
         QVERIFY(window.showExposed());
@@ -59,12 +55,15 @@ class TestRealUnits : public QObject {
                                                  .replace(QLatin1Char(' '), QLatin1Char('-')));
 
         // Texts are drawn in their fore colours: the question, the revealed hint, the units.
-        QVERIFY(pixelsOf(shot, onScreen(questionStrip(form)), QColor(0x00, 0x00, 0xFF)) > 20);
+        QVERIFY(pixelsOf(shot, onScreen(questionStrip(form)),
+                         designFore(QStringLiteral("Label2"))) > 20);
         QVERIFY(pixelsOf(shot, onScreen(hintLine(form)), sansu::test::kHintShown) > 20);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(pixelsOf(shot, onScreen(unitCaption(form, i)), QColor(0x00, 0x40, 0x00)) > 5);
-            const QRect button = onScreen(answerButton(form, i));
-            QVERIFY(pixelsOf(shot, button, QColor(0xFF, 0xC0, 0xC0)) > button.width() * 10);
+            const QWidget* unit = unitCaption(form, i);
+            QVERIFY(pixelsOf(shot, onScreen(unit), designFore(unit->objectName())) > 5);
+            const QWidget* answer = answerButton(form, i);
+            const QRect button = onScreen(answer);
+            QVERIFY(pixelsOf(shot, button, designBack(answer->objectName())) > button.width() * 10);
             QVERIFY(pixelsOf(shot, button.adjusted(4, 4, -4, -4), Qt::black) > 5);
         }
 
@@ -85,11 +84,11 @@ class TestRealUnits : public QObject {
         } else if (!overlay.isEmpty()) {
             const QRect caption = onScreen(form.control(overlay)).intersected(frame);
             QVERIFY(!caption.isEmpty());
-            QVERIFY(pixelsOf(shot, caption, QColor(overlayColour)) > 5);
+            // In its own colour.
+            QVERIFY(pixelsOf(shot, caption, designFore(overlay)) > 5);
         } else {
             // No picture of its own: the frame stays empty.
-            QCOMPARE(pixelsOf(shot, frame, QColor(0x80, 0x80, 0xFF)),
-                     frame.width() * frame.height());
+            QCOMPARE(pixelsOf(shot, frame, sansu::test::kFrame), frame.width() * frame.height());
         }
     }
 };

@@ -32,41 +32,44 @@ class TestRealWindow : public QObject {
     void pixelsStandWhereTheDesignPutsThem_data() {
         QTest::addColumn<QString>("control");  // empty: a point of the window itself
         QTest::addColumn<QPoint>("offset");    // inside that control
-        QTest::addColumn<QString>("colour");
-        const auto row = [](const char* name, const char* control, QPoint p, const char* c) {
-            QTest::newRow(name) << QString::fromUtf8(control) << p << QString::fromUtf8(c);
+        QTest::addColumn<QColor>("colour");
+        const auto row = [](const char* name, const char* control, QPoint p, const QColor& c) {
+            QTest::newRow(name) << QString::fromUtf8(control) << p << c;
         };
-        row("dark band left of the title", "", {10, 60}, "#000080");
-        row("dark band under the title panel", "Picture11", {5, 118}, "#000080");
-        row("title panel", "Picture11", {6, 100}, "#000080");
-        row("start button face", "Command1", {10, 8}, "#ffc080");
-        row("exit button face", "Command2", {6, 56}, "#e0e0e0");
-        row("question strip", "Picture1", {400, 90}, "#c0ffff");
-        row("main panel", "Picture3", {940, 300}, "#c0c0ff");
-        row("work panel", "Picture2", {800, 200}, "#8080ff");
-        row("work panel border", "Picture2", {400, 0}, "#000000");
-        row("hint frame", "Label8", {600, 90}, "#c0c0ff");
-        row("hint text hidden", "Label3", {20, 10}, "#c0c0ff");
-        row("first cell", "Label4(1)", {8, 6}, "#8080ff");
-        row("first cell border", "Label4(1)", {0, 6}, "#000000");
-        row("cell 57", "Label4(57)", {8, 6}, "#8080ff");
-        row("last cell", "Label4(100)", {8, 6}, "#8080ff");
-        row("caption counting", "Label10(6)", {2, 6}, "#ffffc0");
-        row("caption subtraction", "Label10(8)", {2, 6}, "#ff8080");
-        row("caption km", "Label10(2)", {2, 6}, "#00ffff");
-        row("caption decimals", "Label10(4)", {2, 6}, "#ffffff");
-        row("illustration frame empty", "Picture4", {90, 56}, "#8080ff");
+        using sansu::test::designBack;
+        using sansu::test::kBorder;
+        using sansu::test::kUnansweredCell;
+        row("dark band left of the title", "", {10, 60}, designBack("Label6"));
+        row("dark band under the title panel", "Picture11", {5, 118}, designBack("Label6"));
+        row("title panel", "Picture11", {6, 100}, designBack("Picture11"));
+        row("start button face", "Command1", {10, 8}, designBack("Command1"));
+        row("exit button face", "Command2", {6, 56}, designBack("Command2"));
+        row("question strip", "Picture1", {400, 90}, designBack("Picture1"));
+        row("main panel", "Picture3", {940, 300}, designBack("Picture3"));
+        row("work panel", "Picture2", {800, 200}, designBack("Picture2"));
+        row("work panel border", "Picture2", {400, 0}, kBorder);
+        row("hint frame", "Label8", {600, 90}, designBack("Label8"));
+        row("hint text hidden", "Label3", {20, 10}, designBack("Label8"));  // the frame shows
+        row("first cell", "Label4(1)", {8, 6}, kUnansweredCell);
+        row("first cell border", "Label4(1)", {0, 6}, kBorder);
+        row("cell 57", "Label4(57)", {8, 6}, kUnansweredCell);
+        row("last cell", "Label4(100)", {8, 6}, kUnansweredCell);
+        row("caption counting", "Label10(6)", {2, 6}, designBack("Label10(6)"));
+        row("caption subtraction", "Label10(8)", {2, 6}, designBack("Label10(8)"));
+        row("caption km", "Label10(2)", {2, 6}, designBack("Label10(2)"));
+        row("caption decimals", "Label10(4)", {2, 6}, designBack("Label10(4)"));
+        row("illustration frame empty", "Picture4", {90, 56}, designBack("Picture4"));
         // Hidden controls leave what lies behind them.
-        row("hidden answer button", "Command3(0)", {10, 20}, "#8080ff");
-        row("hidden fourth answer button", "Command3(3)", {10, 20}, "#8080ff");
-        row("hidden formula button", "Command4(1)", {10, 20}, "#8080ff");
-        row("hidden bond box", "Label1(0)", {10, 20}, "#8080ff");
-        row("hidden cell zero", "Label4(0)", {8, 20}, "#000080");
+        row("hidden answer button", "Command3(0)", {10, 20}, designBack("Picture2"));
+        row("hidden fourth answer button", "Command3(3)", {10, 20}, designBack("Picture2"));
+        row("hidden formula button", "Command4(1)", {10, 20}, designBack("Picture2"));
+        row("hidden bond box", "Label1(0)", {10, 20}, designBack("Picture2"));
+        row("hidden cell zero", "Label4(0)", {8, 20}, designBack("Label6"));
     }
     void pixelsStandWhereTheDesignPutsThem() {
         QFETCH(QString, control);
         QFETCH(QPoint, offset);
-        QFETCH(QString, colour);
+        QFETCH(QColor, colour);
         QPoint at = offset;
         if (!control.isEmpty()) {
             QWidget* w = window_->form.control(control);
@@ -76,7 +79,7 @@ class TestRealWindow : public QObject {
         if (!shot_.rect().contains(at)) {
             QSKIP("off this screen");
         }
-        QCOMPARE(shot_.pixelColor(at).name(), colour);
+        QCOMPARE(shot_.pixelColor(at).name(), colour.name());
     }
 
     // On a narrow screen the exit button lies in front of the title panel's right end.
@@ -88,7 +91,7 @@ class TestRealWindow : public QObject {
             return;
         }
         QCOMPARE(shot_.pixelColor(exit.left() + 6, exit.top() + 56).name(),
-                 QStringLiteral("#e0e0e0"));
+                 sansu::test::designBack(QStringLiteral("Command2")).name());
     }
 
   private:

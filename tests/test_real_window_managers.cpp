@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/controls.h"
 #include "support/drill_process.h"
 #include "support/real_window.h"
 #include "support/starting_points.h"
@@ -206,8 +207,8 @@ class TestRealWindowManagers : public QObject {
                                        .translated(-drill.windowArea().topLeft());
                 const QColor seen = shot.pixelColor(cell.center());
                 const bool marked =
-                    seen == QColor(0xFF, 0x00, 0x00) || seen == QColor(0x80, 0x80, 0x80);
-                QVERIFY2(k == 100 ? marked : seen == QColor(0x80, 0x80, 0xFF),
+                    seen == sansu::test::kRightCell || seen == sansu::test::kNotCountedCell;
+                QVERIFY2(k == 100 ? marked : seen == sansu::test::kUnansweredCell,
                          qPrintable(QStringLiteral("cell %1 is %2").arg(k).arg(seen.name())));
             }
         } else if (answers > 0) {

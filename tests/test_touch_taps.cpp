@@ -81,13 +81,13 @@ class Handled {
   public:
     explicit Handled(const sansu::window::Form1& form) {
         using sansu::window::Form1;
-        QObject::connect(&form, &Form1::command1Clicked, [this] { names << "Command1"; });
-        QObject::connect(&form, &Form1::command2Clicked, [this] { names << "Command2"; });
-        QObject::connect(&form, &Form1::command3Clicked,
+        QObject::connect(&form, &Form1::startClicked, [this] { names << "Command1"; });
+        QObject::connect(&form, &Form1::exitClicked, [this] { names << "Command2"; });
+        QObject::connect(&form, &Form1::answerClicked,
                          [this](int i) { names << designName("Command3", i); });
-        QObject::connect(&form, &Form1::command4Clicked,
+        QObject::connect(&form, &Form1::formulaClicked,
                          [this](int i) { names << designName("Command4", i); });
-        QObject::connect(&form, &Form1::label3Clicked, [this] { names << "Label3"; });
+        QObject::connect(&form, &Form1::hintLineClicked, [this] { names << "Label3"; });
     }
     QStringList names;
 };

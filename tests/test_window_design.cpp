@@ -35,23 +35,25 @@ class TestWindowDesign : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("geometry");  // pixels, at 1920 x 1080
-        QTest::addColumn<QString>("back");
+        QTest::addColumn<QColor>("back");
         QTest::addColumn<int>("fontPixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("enabled");
-        const auto row = [](const char* n, const char* c, QRect g, const char* back, int px,
+        // The design's own colours as written in it; the role colours as the window has them.
+        const auto row = [](const char* n, const char* c, QRect g, const QColor& back, int px,
                             bool bold, const QString& text, bool shown, bool enabled) {
-            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(c) << g
-                             << QString::fromUtf8(back) << px << bold << text << shown << enabled;
+            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(c) << g << back << px
+                             << bold << text << shown << enabled;
         };
+        using sansu::test::kUnansweredCell;
         // Exit button: left = 1920 - 1186.5 / 15.
         row("Command2", "Form1", {1841, 32, 49, 63}, "#e0e0e0", 48, true, "X", true, true);
         row("Picture11", "Form1", {320, 8, 969, 113}, "#000080", -1, false, "", true, true);
         row("Picture3", "Form1", {320, 144, 977, 553}, "#c0c0ff", -1, false, "", true, true);
         row("Label6", "Form1", {0, 0, 1920, 129}, "#000080", -1, false, "Label6", true, true);
-        row("Label4(0)", "Form1", {40, 0, 17, 33}, "#8080ff", -1, false, "", false, true);
+        row("Label4(0)", "Form1", {40, 0, 17, 33}, kUnansweredCell, -1, false, "", false, true);
         row("Label11(0)", "Picture11", {0, 8, 969, 65}, "#c0c0ff", 48, true,
             "ぴよまめ で おぼえる！", true, true);
         row("Label11(1)", "Picture11", {0, 72, 969, 41}, "#c0c0ff", 27, false, "～ さんすう ① ～",
@@ -89,7 +91,7 @@ class TestWindowDesign : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, container);
         QFETCH(QRect, geometry);
-        QFETCH(QString, back);
+        QFETCH(QColor, back);
         QFETCH(int, fontPixels);
         QFETCH(bool, bold);
         QFETCH(QString, text);
@@ -100,7 +102,7 @@ class TestWindowDesign : public QObject {
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->parentWidget()->objectName(), container);
         QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(colourOf(w).name(), back);
+        QCOMPARE(colourOf(w).name(), back.name());
         if (fontPixels > 0) {
             QCOMPARE(w->font().pixelSize(), fontPixels);
             QCOMPARE(w->font().bold(), bold);
@@ -116,20 +118,21 @@ class TestWindowDesign : public QObject {
 
     void labelLooks_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("fore");
+        QTest::addColumn<QColor>("fore");
         QTest::addColumn<bool>("opaque");
         QTest::addColumn<bool>("border");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<bool>("italic");
-        const auto row = [](const char* n, const char* fore, bool opaque, bool border, bool centred,
-                            bool italic) {
-            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(fore) << opaque << border
-                             << centred << italic;
+        const auto row = [](const char* n, const QColor& fore, bool opaque, bool border,
+                            bool centred, bool italic) {
+            QTest::newRow(n) << QString::fromUtf8(n) << fore << opaque << border << centred
+                             << italic;
         };
+        using sansu::test::kHintHidden;
         row("Label11(0)", "#ffffff", false, false, true, true);
         row("Label11(1)", "#ffff00", false, false, true, true);
         row("Label2", "#0000ff", false, false, false, false);
-        row("Label3", "#c0c0ff", false, false, false, false);  // hidden hint colour after load
+        row("Label3", kHintHidden, false, false, false, false);  // hidden after load
         row("Label8", "#c00000", true, false, false, false);
         row("Label1(0)", "#ff0000", true, true, true, false);
         row("Label1(1)", "#008000", true, true, true, false);
@@ -148,7 +151,7 @@ class TestWindowDesign : public QObject {
     }
     void labelLooks() {
         QFETCH(QString, name);
-        QFETCH(QString, fore);
+        QFETCH(QColor, fore);
         QFETCH(bool, opaque);
         QFETCH(bool, border);
         QFETCH(bool, centred);
@@ -156,14 +159,15 @@ class TestWindowDesign : public QObject {
         DrillFixture f;
         auto* label = qobject_cast<DesignLabel*>(f.control(name));
         QVERIFY(label != nullptr);
-        QCOMPARE(label->foreColour().name(), fore);
+        QCOMPARE(label->foreColour().name(), fore.name());
         QCOMPARE(label->autoFillBackground(), opaque);
         QCOMPARE(label->hasBorder(), border);
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
         QVERIFY(label->alignment() & Qt::AlignTop);
         QCOMPARE(label->font().italic(), italic);
         // A disabled label draws its text as an enabled one would.
-        QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText).name(), fore);
+        QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText).name(),
+                 fore.name());
     }
 
     void minchoLabelUsesTheMinchoFace() {
@@ -249,7 +253,7 @@ class TestWindowDesign : public QObject {
 
     void loadGeometryFollowsTheScreenWidth_data() {
         QTest::addColumn<QRect>("monitor");
-        QTest::addColumn<int>("command2Left");
+        QTest::addColumn<int>("exitButtonLeft");
         QTest::addColumn<int>("panelsLeft");
         QTest::newRow("1920") << QRect(0, 0, 1920, 1080) << 1841 << 320;
         QTest::newRow("1366") << QRect(0, 0, 1366, 768) << 1287 << 228;
@@ -264,18 +268,18 @@ class TestWindowDesign : public QObject {
     }
     void loadGeometryFollowsTheScreenWidth() {
         QFETCH(QRect, monitor);
-        QFETCH(int, command2Left);
+        QFETCH(int, exitButtonLeft);
         QFETCH(int, panelsLeft);
         const auto g = sansu::window::computeLoadGeometry(monitor);
         QCOMPARE(g.form, monitor);
-        QCOMPARE(g.command2Left, command2Left);
-        QCOMPARE(g.picture3Left, panelsLeft);
-        QCOMPARE(g.picture11Left, panelsLeft);
-        QCOMPARE(g.label6Width, monitor.width());
+        QCOMPARE(g.exitButtonLeft, exitButtonLeft);
+        QCOMPARE(g.mainPanelLeft, panelsLeft);
+        QCOMPARE(g.titlePanelLeft, panelsLeft);
+        QCOMPARE(g.bandWidth, monitor.width());
 
         DrillFixture f(monitor.size());
         QCOMPARE(f.form->geometry(), QRect(QPoint(0, 0), monitor.size()));
-        QCOMPARE(exitButton(*f.form)->x(), command2Left);
+        QCOMPARE(exitButton(*f.form)->x(), exitButtonLeft);
         QCOMPARE(mainPanel(*f.form)->x(), panelsLeft);
         QCOMPARE(titlePanel(*f.form)->x(), panelsLeft);
         QCOMPARE(band(*f.form)->width(), monitor.width());
@@ -323,7 +327,7 @@ class TestWindowDesign : public QObject {
         if (s > atStart) {
             const QSize scaled = (QSizeF(screen) / s).toSize();
             const auto g = sansu::window::computeLoadGeometry(QRect(QPoint(0, 0), scaled));
-            QCOMPARE(g.picture3Left, std::lround(scaled.width() / 6.0));
+            QCOMPARE(g.mainPanelLeft, std::lround(scaled.width() / 6.0));
         }
     }
 

@@ -7,7 +7,6 @@
 
 #include "window/design_label.h"
 #include "window/design_panel.h"
-#include "window/form1.h"
 
 namespace sansu::window {
 namespace {
@@ -56,25 +55,24 @@ void prepareAccessibleRoles() {
     Q_UNUSED(installed);
 }
 
-void describeForAssistiveTools(Form1& form) {
-    const auto named = [&form](const QString& name) { return form.control(name); };
+void describeForAssistiveTools(QWidget& form, const DescribedControls& controls) {
     form.setAccessibleName(QStringLiteral("ぴよまめ で おぼえる！ さんすう"));
-    named(QStringLiteral("Command2"))->setAccessibleName(QStringLiteral("おわる"));
-    named(QStringLiteral("Picture1"))->setAccessibleName(QStringLiteral("もんだい"));
-    named(QStringLiteral("Label2"))->setAccessibleDescription(QStringLiteral("もんだい"));
-    named(QStringLiteral("Label3"))->setAccessibleDescription(QStringLiteral("ヒント"));
-    named(QStringLiteral("Picture3"))->setAccessibleName(QStringLiteral("すすみぐあい"));
-    named(QStringLiteral("Picture4"))->setAccessibleName(QStringLiteral("ヒント の え"));
+    controls.exitButton->setAccessibleName(QStringLiteral("おわる"));
+    controls.questionPanel->setAccessibleName(QStringLiteral("もんだい"));
+    controls.questionStrip->setAccessibleDescription(QStringLiteral("もんだい"));
+    controls.hintLine->setAccessibleDescription(QStringLiteral("ヒント"));
+    controls.board->setAccessibleName(QStringLiteral("すすみぐあい"));
+    controls.illustrationFrame->setAccessibleName(QStringLiteral("ヒント の え"));
     for (int i = 0; i < kChoices; ++i) {
         // Buttons keep their caption as their name; the description says what they are.
-        named(designName("Command3", i))
-            ->setAccessibleDescription(QStringLiteral("こたえ %1").arg(i + 1));
-        named(designName("Command4", i))
-            ->setAccessibleDescription(QStringLiteral("しき %1").arg(i + 1));
+        controls.answerButtons.at(i)->setAccessibleDescription(
+            QStringLiteral("こたえ %1").arg(i + 1));
+        controls.formulaButtons.at(i)->setAccessibleDescription(
+            QStringLiteral("しき %1").arg(i + 1));
     }
     auto* describer = new CellDescriber(&form);
     for (int k = 1; k <= kProgressCells; ++k) {
-        auto* cell = static_cast<DesignLabel*>(named(designName("Label4", k)));
+        DesignLabel* cell = controls.cells.at(k);
         cell->setAccessibleName(QStringLiteral("%1 もんめ").arg(k));
         cell->setAccessibleDescription(cellState(cell->backColour()));
         cell->installEventFilter(describer);

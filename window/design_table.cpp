@@ -158,13 +158,13 @@ std::vector<ControlDesign> build() {
          .height = 495, .fore = rgb(0xC04000), .centred = true, .font = bold(2775), .text = "-",
          .hidden = true});
     add({.name = "Label3", .container = "Picture2", .left = 480, .top = 480, .width = 10095,
-         .height = 1455, .fore = rgb(0x008000), .font = bold(1200), .disabled = true,
+         .height = 1455, .fore = kHintLineFore, .font = bold(1200), .disabled = true,
          .handCursor = true});
     add({.name = "Label9", .container = "Picture2", .left = 3000, .width = 5055, .height = 375,
          .fore = rgb(0xFFFFC0), .font = FontDesign{}, .text = " 　↓　クリック すると ヒント が でるよ　↓",
          .handCursor = true});
     add({.name = "Label8", .container = "Picture2", .left = 240, .top = 360, .width = 10335,
-         .height = 1575, .back = rgb(0xC0C0FF), .fore = rgb(0xC00000), .opaque = true,
+         .height = 1575, .back = kHintFrameBack, .fore = rgb(0xC00000), .opaque = true,
          .font = bold(1200), .handCursor = true});
 
     // The illustration frame, in pixels.

@@ -14,6 +14,10 @@ enum class Units { Twips, Pixels };
 
 inline constexpr QRgb kWindowText = 0xFF000000;  // the system's window-text colour (Fusion)
 inline constexpr QRgb kFormColour = 0xFFC0C0FF;
+// The hint frame's back and the hint line's text colour, which the hint's hidden and shown
+// colours are (roles.h).
+inline constexpr QRgb kHintFrameBack = 0xFFC0C0FF;
+inline constexpr QRgb kHintLineFore = 0xFF008000;
 inline constexpr int kTwipsPerPixel = 15;
 
 inline constexpr const char* kGothicFace = "ＭＳ Ｐゴシック";

@@ -79,10 +79,10 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     applyDesignScale();
     connectClicks();
     takeKeys();
-    describeForAssistiveTools(*this);
+    describeForAssistiveTools(*this, describedControls());
     announcer_ = new Announcer(
         *this, {questionStrip_, hintLine_, bondBoxes_.at(0), bondBoxes_.at(1), bondBoxes_.at(2)});
-    keepHandOverDisabledControls(*this);
+    keepHandOverDisabledControls(handCursorControls());
 }
 
 void Form1::build() {
@@ -273,30 +273,58 @@ void Form1::bindControls() {
     questionStrip_ = label(QStringLiteral("Label2"));
     hintLine_ = label(QStringLiteral("Label3"));
     hintPrompt_ = label(QStringLiteral("Label9"));
+    hintFrame_ = label(QStringLiteral("Label8"));
     band_ = label(QStringLiteral("Label6"));
     titlePanel_ = panel(QStringLiteral("Picture11"));
     mainPanel_ = panel(QStringLiteral("Picture3"));
+    questionPanel_ = panel(QStringLiteral("Picture1"));
+    illustrationFrame_ = panel(QStringLiteral("Picture4"));
+}
+
+DescribedControls Form1::describedControls() const {
+    DescribedControls described{.exitButton = exitButton_,
+                                .questionPanel = questionPanel_,
+                                .questionStrip = questionStrip_,
+                                .hintLine = hintLine_,
+                                .board = mainPanel_,
+                                .illustrationFrame = illustrationFrame_};
+    for (int i = 0; i < kChoices; ++i) {
+        described.answerButtons.at(i) = answerButtons_.at(i);
+        described.formulaButtons.at(i) = formulaButtons_.at(i);
+    }
+    described.cells = cells_;
+    return described;
+}
+
+std::vector<QWidget*> Form1::handCursorControls() const {
+    std::vector<QWidget*> controls;
+    for (const ControlDesign& c : form1Design()) {
+        if (c.handCursor) {
+            controls.push_back(controls_.value(c.name));
+        }
+    }
+    return controls;
 }
 
 void Form1::connectClicks() {
     // A window system never delivers a click to a hidden button; synthetic clicks may.
-    connect(startButton_, &QPushButton::clicked, this, &Form1::command1Clicked);
-    connect(exitButton_, &QPushButton::clicked, this, &Form1::command2Clicked);
+    connect(startButton_, &QPushButton::clicked, this, &Form1::startClicked);
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::exitClicked);
     for (int i = 0; i < static_cast<int>(answerButtons_.size()); ++i) {
         connect(answerButtons_.at(i), &QPushButton::clicked, this, [this, i] {
             if (answerButtons_.at(i)->isVisibleTo(this)) {
-                emit command3Clicked(i);
+                emit answerClicked(i);
             }
         });
     }
     for (int i = 0; i < static_cast<int>(formulaButtons_.size()); ++i) {
         connect(formulaButtons_.at(i), &QPushButton::clicked, this, [this, i] {
             if (formulaButtons_.at(i)->isVisibleTo(this)) {
-                emit command4Clicked(i);
+                emit formulaClicked(i);
             }
         });
     }
-    connect(hintLine_, &DesignLabel::clicked, this, &Form1::label3Clicked);
+    connect(hintLine_, &DesignLabel::clicked, this, &Form1::hintLineClicked);
 
     // A finger's tap is one click on these, through the same handlers and guards.
     touchTaps_ = new TouchTaps(*this, scale_);
@@ -322,7 +350,7 @@ void Form1::takeKeys() {
         stops.push_back({answerButtons_.at(i), answerButtons_.at(i), true});
     }
     // The hint line is transparent: its ring traces the frame the child sees it in.
-    stops.push_back({hintLine_, controls_.value(QStringLiteral("Label8")), true});
+    stops.push_back({hintLine_, hintFrame_, true});
     stops.push_back({exitButton_, exitButton_, false});
     keyboardFocus_ = new KeyboardFocus(*this, std::move(stops), scale_);
 }
@@ -339,9 +367,9 @@ void Form1::applyLoadGeometry(QRect monitor) {
                          static_cast<int>(monitor.height() / scale_.factor()));
     const LoadGeometry g = computeLoadGeometry(QRect(monitor.topLeft(), designed));
     setGeometry(monitor);
-    exitButton_->move(scale_.at(g.command2Left), exitButton_->y());
-    mainPanel_->move(scale_.at(g.picture3Left), mainPanel_->y());
-    titlePanel_->move(scale_.at(g.picture11Left), titlePanel_->y());
+    exitButton_->move(scale_.at(g.exitButtonLeft), exitButton_->y());
+    mainPanel_->move(scale_.at(g.mainPanelLeft), mainPanel_->y());
+    titlePanel_->move(scale_.at(g.titlePanelLeft), titlePanel_->y());
     band_->resize(monitor.width(), band_->height());
     layBordersOnDevicePixels();
 }

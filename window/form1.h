@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <vector>
 
 #include "window/design_scale.h"
 #include "window/roles.h"
 
+class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace sansu::platform {
@@ -26,11 +29,12 @@ class DesignLabel;
 class DesignPanel;
 struct ControlDesign;
 class KeyboardFocus;
+struct DescribedControls;
 
 // The drill's one window, made from the design table. Its controls are its own; the drill
 // reaches them only through the calls below, named for what each control is to a child.
-// Every control keeps its design name as object name ("Command3(0)", "Label4(57)"), which is
-// how tests and tools find one. The window knows nothing of the drill: it emits one signal
+// Every control keeps its design name as object name (designName), which is how tests and
+// tools find one. The window knows nothing of the drill: it emits one signal
 // per click handler and the drill connects to them.
 class Form1 final : public QWidget {
     Q_OBJECT
@@ -63,8 +67,16 @@ class Form1 final : public QWidget {
     // 0 while the hint is hidden, 1 while it is shown.
     [[nodiscard]] int hintShown() const { return hintShown_; }
 
-    // A control by its design name, or nullptr.
+    // A control by its design name, or nullptr. For tests and tools.
     [[nodiscard]] QWidget* control(const QString& name) const { return controls_.value(name); }
+
+    // The controls by role, for what clicks as a child would: the program ending on a
+    // request from the system, the benchmarks.
+    [[nodiscard]] QPushButton* startButton() const;
+    [[nodiscard]] QPushButton* exitButton() const;
+    [[nodiscard]] QPushButton* answerButton(int index) const;
+    [[nodiscard]] QPushButton* formulaButton(int index) const;
+    [[nodiscard]] QLabel* questionStrip() const;
 
     // The start button.
     void showStartButton();
@@ -125,11 +137,12 @@ class Form1 final : public QWidget {
     void startFocusScan(std::chrono::milliseconds period);
 
   signals:
-    void command1Clicked();
-    void command2Clicked();
-    void command3Clicked(int index);
-    void command4Clicked(int index);
-    void label3Clicked();
+    // One per click handler; an index counts the buttons from the top.
+    void startClicked();
+    void exitClicked();
+    void answerClicked(int index);
+    void formulaClicked(int index);
+    void hintLineClicked();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +158,8 @@ class Form1 final : public QWidget {
     // pixels, each border shared with a neighbour's drawn once.
     void layBordersOnDevicePixels();
     void connectClicks();
+    [[nodiscard]] DescribedControls describedControls() const;
+    [[nodiscard]] std::vector<QWidget*> handCursorControls() const;
     void showHintText(bool shown);
     void takeKeys();
     [[nodiscard]] DesignPanel* pictureFor(Picture picture) const;
@@ -173,9 +188,12 @@ class Form1 final : public QWidget {
     DesignLabel* questionStrip_ = nullptr;
     DesignLabel* hintLine_ = nullptr;
     DesignLabel* hintPrompt_ = nullptr;
+    DesignLabel* hintFrame_ = nullptr;
     DesignLabel* band_ = nullptr;
     DesignPanel* titlePanel_ = nullptr;
     DesignPanel* mainPanel_ = nullptr;
+    DesignPanel* questionPanel_ = nullptr;
+    DesignPanel* illustrationFrame_ = nullptr;
     QTimer* timer_ = nullptr;
     Announcer* announcer_ = nullptr;
     TouchTaps* touchTaps_ = nullptr;

@@ -11,6 +11,26 @@
 
 namespace sansu::window {
 
+QPushButton* Form1::startButton() const {
+    return startButton_;
+}
+
+QPushButton* Form1::exitButton() const {
+    return exitButton_;
+}
+
+QPushButton* Form1::answerButton(int index) const {
+    return answerButtons_.at(index);
+}
+
+QPushButton* Form1::formulaButton(int index) const {
+    return formulaButtons_.at(index);
+}
+
+QLabel* Form1::questionStrip() const {
+    return questionStrip_;
+}
+
 void Form1::showStartButton() {
     startButton_->setVisible(true);
 }

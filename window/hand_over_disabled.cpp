@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "window/design_table.h"
-
 namespace sansu::window {
 namespace {
 
@@ -73,14 +71,9 @@ class CursorShield final : public QWidget {
 
 }  // namespace
 
-void keepHandOverDisabledControls(QWidget& form) {
-    for (const ControlDesign& design : form1Design()) {
-        if (!design.handCursor) {
-            continue;
-        }
-        if (auto* control = form.findChild<QWidget*>(design.name)) {
-            new CursorShield(control);
-        }
+void keepHandOverDisabledControls(const std::vector<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        new CursorShield(control);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace sansu::window {
 namespace {
 
-constexpr double kCommand1Width = 1695.0;
+constexpr double kStartButtonWidth = 1695.0;
 
 int twipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -35,11 +35,11 @@ LoadGeometry computeLoadGeometry(QRect monitor) {
     const double screenWidth = width * double{kTwipsPerPixel};
     LoadGeometry g;
     g.form = monitor;
-    g.command2Left = twipsToPixels(screenWidth - 0.7 * kCommand1Width);
+    g.exitButtonLeft = twipsToPixels(screenWidth - 0.7 * kStartButtonWidth);
     const int sixth = twipsToPixels(screenWidth / 6.0);
-    g.picture3Left = std::max(0, std::min(sixth, width - workExtent().width()));
-    g.picture11Left = g.picture3Left;
-    g.label6Width = width;
+    g.mainPanelLeft = std::max(0, std::min(sixth, width - workExtent().width()));
+    g.titlePanelLeft = g.mainPanelLeft;
+    g.bandWidth = width;
     return g;
 }
 

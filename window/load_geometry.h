@@ -9,10 +9,10 @@ namespace sansu::window {
 // screen width; all in pixels, rounded from the design's twips.
 struct LoadGeometry {
     QRect form;
-    int command2Left = 0;
-    int picture3Left = 0;
-    int picture11Left = 0;
-    int label6Width = 0;
+    int exitButtonLeft = 0;
+    int mainPanelLeft = 0;
+    int titlePanelLeft = 0;
+    int bandWidth = 0;
 };
 
 // For the monitor the window covers, in the window's pixels. The main and title panels

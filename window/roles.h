@@ -4,6 +4,8 @@
 #include <QRgb>
 #include <QString>
 
+#include "window/design_table.h"
+
 namespace sansu::window {
 
 // What the controls are to a child, for everyone who shows, fills or checks them.
@@ -25,9 +27,9 @@ namespace colours {
 inline constexpr QRgb kUnansweredCell = 0xFF8080FF;
 inline constexpr QRgb kRightCell = 0xFFFF0000;
 inline constexpr QRgb kNotCountedCell = 0xFF808080;
-// Hidden hint text takes the colour of the frame behind it.
-inline constexpr QRgb kHintHidden = 0xFFC0C0FF;
-inline constexpr QRgb kHintShown = 0xFF008000;
+// Hidden hint text takes the colour of the frame behind it; shown, its own.
+inline constexpr QRgb kHintHidden = kHintFrameBack;
+inline constexpr QRgb kHintShown = kHintLineFore;
 }  // namespace colours
 
 [[nodiscard]] QColor cellColour(CellMark mark);
@@ -37,9 +39,10 @@ inline constexpr QRgb kHintShown = 0xFF008000;
 // The one line break the design's texts use.
 inline constexpr QChar kLineBreak(u'\r');
 
-// The design name of an element of a control array: "Command3(0)", "Label4(57)".
+// The design name of an element of a control array: the array's name, then the index in
+// brackets.
 [[nodiscard]] QString designName(const char* array, int index);
-// The design names of a picture and of a ruler's bar: "Picture6", "Label1(3)".
+// The design names of a picture and of a ruler's bar.
 [[nodiscard]] QString designName(Picture picture);
 [[nodiscard]] QString designName(Ruler ruler);
 

@@ -1,6 +1,9 @@
 #include "support/controls.h"
 
 #include <QtGlobal>
+#include <algorithm>
+
+#include "window/design_table.h"
 
 namespace sansu::test::controls {
 namespace {
@@ -12,6 +15,17 @@ Control* typed(const Form1& form, const QString& name) {
         qFatal("control %s is not of the kind asked for", qPrintable(name));
     }
     return control;
+}
+
+const window::ControlDesign& designOf(const QString& name) {
+    const auto& design = window::form1Design();
+    const auto found =
+        std::find_if(design.begin(), design.end(),
+                     [&name](const window::ControlDesign& c) { return c.name == name; });
+    if (found == design.end()) {
+        qFatal("no control named %s in the design", qPrintable(name));
+    }
+    return *found;
 }
 
 }  // namespace
@@ -158,3 +172,15 @@ window::DesignPanel* titlePanel(const Form1& form) {
 }
 
 }  // namespace sansu::test::controls
+
+namespace sansu::test {
+
+QColor designBack(const QString& name) {
+    return QColor::fromRgb(controls::designOf(name).back);
+}
+
+QColor designFore(const QString& name) {
+    return QColor::fromRgb(controls::designOf(name).fore);
+}
+
+}  // namespace sansu::test

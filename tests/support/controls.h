@@ -69,5 +69,11 @@ inline const QColor kRightCell = QColor::fromRgb(window::colours::kRightCell);
 inline const QColor kNotCountedCell = QColor::fromRgb(window::colours::kNotCountedCell);
 inline const QColor kHintHidden = QColor::fromRgb(window::colours::kHintHidden);
 inline const QColor kHintShown = QColor::fromRgb(window::colours::kHintShown);
+// Every border is drawn black.
+inline const QColor kBorder = QColor(Qt::black);
+
+// A control's back and text colours as the design table gives them, by design name.
+[[nodiscard]] QColor designBack(const QString& name);
+[[nodiscard]] QColor designFore(const QString& name);
 
 }  // namespace sansu::test

@@ -2,11 +2,13 @@
 
 #include <QColor>
 
+#include "support/controls.h"
+
 namespace sansu::test {
 
 // The illustration frame's back colour, and the bar laid over a ruler.
-inline const QColor kFrame(0x80, 0x80, 0xFF);
-inline const QColor kBar(0x00, 0x00, 0xFF);
+inline const QColor kFrame = designBack(QStringLiteral("Picture4"));
+inline const QColor kBar = designBack(window::designName(window::Ruler::Centimetre));
 
 // The ink of marks and outlines, against any of the pictures' fills.
 inline bool dark(const QColor& c) {
