@@ -106,8 +106,7 @@ std::optional<Start> firstFrame(ScreenWatch& screen, const std::vector<std::stri
 // each timed click from the release to the report of drawing in the announced widget
 // after which its pixels differ from what they were before the click: the effect on
 // screen, not a repaint of the button or a hover. Nothing once a click is not answered.
-std::optional<std::vector<double>> clicks(ScreenWatch& screen,
-                                          sansu::bench::FakePointer& pointer,
+std::optional<std::vector<double>> clicks(ScreenWatch& screen, sansu::bench::FakePointer& pointer,
                                           const std::vector<std::string>& program,
                                           std::size_t count) {
     const std::unique_ptr<ChildProcess> child = ChildProcess::start(program);
@@ -120,8 +119,8 @@ std::optional<std::vector<double>> clicks(ScreenWatch& screen,
         const std::optional<sansu::bench::ClickAnnouncement> click =
             line ? sansu::bench::readClickAnnouncement(*line) : std::nullopt;
         if (!click) {
-            fail(program.front() + (line ? " had no button left to click"
-                                         : " announced no click within 20 s"));
+            fail(program.front() +
+                 (line ? " had no button left to click" : " announced no click within 20 s"));
             return std::nullopt;
         }
         // The screen settles and the pointer comes to rest, as a child's hand would.
@@ -148,8 +147,8 @@ std::optional<std::vector<double>> clicks(ScreenWatch& screen,
                 fail(program.front() + ": a click showed nothing within 20 s");
                 return std::nullopt;
             }
-            if (e->kind == ScreenWatch::Event::Kind::Damaged && e->area.intersects(click->shownIn) &&
-                screen.pixels(click->shownIn) != before) {
+            if (e->kind == ScreenWatch::Event::Kind::Damaged &&
+                e->area.intersects(click->shownIn) && screen.pixels(click->shownIn) != before) {
                 shownNs = e->seenNs;
             }
         }
@@ -189,6 +188,10 @@ int main(int argc, char* argv[]) {
     bool measureClicks = false;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option != "--fit" && option != "--clicks") {
+            fail("unknown option " + option);
+            return 2;
+        }
         fit = fit || option == "--fit";
         measureClicks = measureClicks || option == "--clicks";
     }
@@ -236,8 +239,8 @@ int main(int argc, char* argv[]) {
         }
         const std::size_t count = quick ? 3 : 15;
         const auto d = clicks(screen, pointer, clickedDrill, count);
-        const auto f = d ? clicks(screen, pointer, {SANSU_BARE_WINDOW, "--button"}, count)
-                         : std::nullopt;
+        const auto f =
+            d ? clicks(screen, pointer, {SANSU_BARE_WINDOW, "--button"}, count) : std::nullopt;
         if (!f) {
             return 1;
         }

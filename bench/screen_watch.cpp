@@ -149,7 +149,8 @@ bool ScreenWatch::oneColour(QRect area) {
     const int rowsPerBand = std::max(1, 65536 / std::max(1, area.width()));
     std::optional<std::uint32_t> colour;
     for (int top = area.top(); top <= area.bottom(); top += rowsPerBand) {
-        const QRect band(area.left(), top, area.width(), std::min(rowsPerBand, area.bottom() + 1 - top));
+        const QRect band(area.left(), top, area.width(),
+                         std::min(rowsPerBand, area.bottom() + 1 - top));
         const std::vector<std::uint32_t> p = pixels(band);
         if (p.empty()) {
             return false;

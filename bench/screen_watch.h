@@ -24,8 +24,8 @@ class ScreenWatch {
 
     struct Event {
         enum class Kind { Mapped, Moved, Damaged } kind = Kind::Damaged;
-        unsigned window = 0;  // the top-level window mapped or moved
-        QRect area;           // its place, or the rectangle drawn on; screen pixels
+        unsigned window = 0;      // the top-level window mapped or moved
+        QRect area;               // its place, or the rectangle drawn on; screen pixels
         std::int64_t seenNs = 0;  // the steady clock when this process read the event
     };
     // The next event, or nothing once the steady clock passes `deadlineNs`.
