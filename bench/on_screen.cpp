@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -42,55 +43,73 @@ void waitMs(int ms) {
     poll(nullptr, 0, ms);
 }
 
-struct Start {
-    double firstFrameMs = 0;
-    double peakRssMiB = 0;
+// When a top-level window has been drawn whole, fed the screen's events one by one: once,
+// since the window was mapped (or moved, or the watch began), drawing has covered all of
+// it and it then shows more than one colour. A background fill covers the window too,
+// but in one colour; it then starts the covering over, so a frame flushed in strips counts
+// once its last strip is drawn.
+class WholeWindowDrawn {
+  public:
+    // The first window mapped from now on.
+    explicit WholeWindowDrawn(ScreenWatch& screen) : screen_(screen) {}
+    // A window already on screen.
+    WholeWindowDrawn(ScreenWatch& screen, unsigned window, QRect area)
+        : screen_(screen), window_(window), area_(area) {}
+
+    // True when `e` is the report that completed the drawing.
+    bool completedBy(const ScreenWatch::Event& e) {
+        using Kind = ScreenWatch::Event::Kind;
+        if (e.kind == Kind::Mapped && !window_) {
+            window_ = e.window;
+            area_ = e.area;
+            covered_ = QRegion();
+        } else if (e.kind == Kind::Moved && window_ && e.window == *window_ && e.area != area_) {
+            area_ = e.area;
+            covered_ = QRegion();
+        } else if (e.kind == Kind::Damaged && window_) {
+            covered_ += e.area & area_;
+            if ((QRegion(area_) - covered_).isEmpty()) {
+                covered_ = QRegion();
+                return !screen_.oneColour(area_);
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] unsigned window() const { return window_.value_or(0); }
+    [[nodiscard]] QRect area() const { return area_; }
+
+  private:
+    ScreenWatch& screen_;
+    std::optional<unsigned> window_;
+    QRect area_;
+    QRegion covered_;
 };
 
-// From the start of `program` to its first painted frame, seen on the screen: the first
-// moment at which, since its top-level window was mapped, drawing has covered the whole
-// window and the window then shows more than one colour. A background fill covers the
-// window too, but in one colour; it then starts the covering over, so a frame flushed in
-// strips counts once its last strip is drawn. The moment is when this process read the
-// damage report that completed the covering.
-std::optional<Start> firstFrame(ScreenWatch& screen, const std::vector<std::string>& program) {
+// A program started and drawn on screen.
+struct Shown {
+    std::unique_ptr<ChildProcess> child;
+    double firstFrameMs = 0;
+    unsigned window = 0;
+    QRect area;
+};
+
+// Starts `program` and waits for its first painted frame, timed from the start to the
+// moment this process read the damage report that completed it.
+std::optional<Shown> startAndShow(ScreenWatch& screen, const std::vector<std::string>& program) {
     screen.discardPending();
-    const std::unique_ptr<ChildProcess> child = ChildProcess::start(program);
+    std::unique_ptr<ChildProcess> child = ChildProcess::start(program);
     if (!child) {
         return std::nullopt;
     }
     const std::int64_t deadline = child->startedNs() + kPatienceNs;
-    std::optional<unsigned> window;
-    QRect area;
-    QRegion covered;
+    WholeWindowDrawn frame(screen);
     std::optional<std::int64_t> frameNs;
-    while (!frameNs && !child->exited()) {
+    while (!frameNs && !child->exited() && steadyNanoseconds() < deadline) {
         // In slices, so a program that ends without a frame is noticed.
         const std::optional<ScreenWatch::Event> e =
             screen.next(std::min(deadline, steadyNanoseconds() + 200000000));
-        if (!e) {
-            if (steadyNanoseconds() >= deadline) {
-                break;
-            }
-            continue;
-        }
-        using Kind = ScreenWatch::Event::Kind;
-        if (e->kind == Kind::Mapped && !window) {
-            window = e->window;
-            area = e->area;
-            covered = QRegion();
-        } else if (e->kind == Kind::Moved && window && e->window == *window && e->area != area) {
-            area = e->area;
-            covered = QRegion();
-        } else if (e->kind == Kind::Damaged && window) {
-            covered += e->area & area;
-            if (!(QRegion(area) - covered).isEmpty()) {
-                continue;
-            }
-            if (!screen.oneColour(area)) {
-                frameNs = e->seenNs;
-            }
-            covered = QRegion();
+        if (e && frame.completedBy(*e)) {
+            frameNs = e->seenNs;
         }
     }
     if (!frameNs) {
@@ -98,28 +117,52 @@ std::optional<Start> firstFrame(ScreenWatch& screen, const std::vector<std::stri
                                                 : " painted no frame within 20 s"));
         return std::nullopt;
     }
-    const double peak = child->end();
-    return Start{sansu::bench::millisecondsBetween(child->startedNs(), *frameNs), peak};
+    const double ms = sansu::bench::millisecondsBetween(child->startedNs(), *frameNs);
+    return Shown{std::move(child), ms, frame.window(), frame.area()};
 }
 
-// Clicks the buttons `program` announces, as a mouse does through the X server, and times
-// each timed click from the release to the report of drawing in the announced widget
-// after which its pixels differ from what they were before the click: the effect on
-// screen, not a repaint of the button or a hover. Nothing once a click is not answered.
-std::optional<std::vector<double>> clicks(ScreenWatch& screen, sansu::bench::FakePointer& pointer,
-                                          const std::vector<std::string>& program,
-                                          std::size_t count) {
-    const std::unique_ptr<ChildProcess> child = ChildProcess::start(program);
-    if (!child) {
+struct Start {
+    double firstFrameMs = 0;
+    double peakRssMiB = 0;
+};
+
+// The first painted frame, then the program is ended for its peak memory.
+std::optional<Start> firstFrame(ScreenWatch& screen, const std::vector<std::string>& program) {
+    std::optional<Shown> shown = startAndShow(screen, program);
+    if (!shown) {
         return std::nullopt;
     }
-    std::vector<double> latencies;
-    while (latencies.size() < count) {
-        const std::optional<std::string> line = child->readLine(steadyNanoseconds() + kPatienceNs);
+    return Start{shown->firstFrameMs, shown->child->end()};
+}
+
+// Brings a shown program's window to the front and waits until it is drawn there whole.
+bool bringToFront(ScreenWatch& screen, const Shown& shown) {
+    screen.discardPending();
+    screen.raise(shown.window);
+    WholeWindowDrawn drawn(screen, shown.window, shown.area);
+    const std::int64_t deadline = steadyNanoseconds() + kPatienceNs;
+    while (const std::optional<ScreenWatch::Event> e = screen.next(deadline)) {
+        if (drawn.completedBy(*e)) {
+            return true;
+        }
+    }
+    fail("a window brought to the front was not drawn again within 20 s");
+    return false;
+}
+
+// Clicks the buttons `program` announces, as a mouse does through the X server, up to
+// and with the next timed one, and times that from the release to the report of drawing
+// in the announced widget after which its pixels differ from what they were before the
+// click: the effect on screen, not a repaint of the button or a hover. Nothing once a
+// click is not answered.
+std::optional<double> timedClick(ScreenWatch& screen, sansu::bench::FakePointer& pointer,
+                                 const std::string& name, ChildProcess& child) {
+    for (;;) {
+        const std::optional<std::string> line = child.readLine(steadyNanoseconds() + kPatienceNs);
         const std::optional<sansu::bench::ClickAnnouncement> click =
             line ? sansu::bench::readClickAnnouncement(*line) : std::nullopt;
         if (!click) {
-            fail(program.front() +
+            fail(name +
                  (line ? " had no button left to click" : " announced no click within 20 s"));
             return std::nullopt;
         }
@@ -129,32 +172,24 @@ std::optional<std::vector<double>> clicks(ScreenWatch& screen, sansu::bench::Fak
         waitMs(30);
         pointer.pressLeft();
         waitMs(30);
-        std::vector<std::uint32_t> before;
-        if (click->timed) {
-            before = screen.pixels(click->shownIn);
-            screen.discardPending();
-        }
-        const std::int64_t released = steadyNanoseconds();
-        pointer.releaseLeft();
         if (!click->timed) {
+            pointer.releaseLeft();
             continue;
         }
+        const std::vector<std::uint32_t> before = screen.pixels(click->shownIn);
+        screen.discardPending();
+        const std::int64_t released = steadyNanoseconds();
+        pointer.releaseLeft();
         const std::int64_t deadline = released + kPatienceNs;
-        std::optional<std::int64_t> shownNs;
-        while (!shownNs) {
-            const std::optional<ScreenWatch::Event> e = screen.next(deadline);
-            if (!e) {
-                fail(program.front() + ": a click showed nothing within 20 s");
-                return std::nullopt;
-            }
+        while (const std::optional<ScreenWatch::Event> e = screen.next(deadline)) {
             if (e->kind == ScreenWatch::Event::Kind::Damaged &&
                 e->area.intersects(click->shownIn) && screen.pixels(click->shownIn) != before) {
-                shownNs = e->seenNs;
+                return sansu::bench::millisecondsBetween(released, e->seenNs);
             }
         }
-        latencies.push_back(sansu::bench::millisecondsBetween(released, *shownNs));
+        fail(name + ": a click showed nothing within 20 s");
+        return std::nullopt;
     }
-    return latencies;
 }
 
 struct Figure {
@@ -237,14 +272,32 @@ int main(int argc, char* argv[]) {
             fail("needs an X display with the XTEST extension");
             return 1;
         }
-        const std::size_t count = quick ? 3 : 15;
-        const auto d = clicks(screen, pointer, clickedDrill, count);
-        const auto f =
-            d ? clicks(screen, pointer, {SANSU_BARE_WINDOW, "--button"}, count) : std::nullopt;
+        // Both programs stay on screen; each pair brings one and then the other to the
+        // front and clicks it, so the drill's pause after a verdict passes meanwhile.
+        const std::vector<std::string> floorButton{SANSU_BARE_WINDOW, "--button"};
+        const std::optional<Shown> d = startAndShow(screen, clickedDrill);
+        const std::optional<Shown> f = d ? startAndShow(screen, floorButton) : std::nullopt;
         if (!f) {
             return 1;
         }
-        printRow(condition, "click", Figure{*d, *f}, "ms");
+        Figure click;
+        const int clickPairs = quick ? 3 : 15;
+        for (int i = 0; i < clickPairs; ++i) {
+            const std::optional<double> dMs =
+                bringToFront(screen, *d)
+                    ? timedClick(screen, pointer, clickedDrill.front(), *d->child)
+                    : std::nullopt;
+            const std::optional<double> fMs =
+                dMs && bringToFront(screen, *f)
+                    ? timedClick(screen, pointer, floorButton.front(), *f->child)
+                    : std::nullopt;
+            if (!fMs) {
+                return 1;
+            }
+            click.drill.push_back(*dMs);
+            click.floor.push_back(*fMs);
+        }
+        printRow(condition, "click", click, "ms");
     }
     return 0;
 }

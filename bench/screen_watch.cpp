@@ -114,6 +114,12 @@ std::optional<ScreenWatch::Event> ScreenWatch::translate(void* raw, std::int64_t
     return std::nullopt;
 }
 
+void ScreenWatch::raise(unsigned window) {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection_);
+}
+
 void ScreenWatch::discardPending() {
     // A round trip: whatever the server sent before its reply is then in the queue.
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

@@ -30,6 +30,9 @@ class ScreenWatch {
     };
     // The next event, or nothing once the steady clock passes `deadlineNs`.
     std::optional<Event> next(std::int64_t deadlineNs);
+    // Puts a top-level window in front of the others; with no window manager this is the
+    // server's to do, as the programs here run.
+    void raise(unsigned window);
     // Drops every event the server has sent up to now.
     void discardPending();
 

@@ -8,7 +8,8 @@
 #   click        from the release of a click through XTest on an answer button to the
 #                verdict painted on screen
 # The floors are bare full-screen Qt windows showing Japanese text (a button writing a
-# Japanese label for the click). Drill and floor run in turns; the drill and floor
+# Japanese label for the click). Drill and floor run in turns (for the click both stay
+# on screen and are brought to the front in turns); the drill and floor
 # columns are medians, the ratio is the median of the pair-by-pair ratios and min–max
 # their range. Then the other figures one a line, "name: value unit", each beside its
 # baseline measured in the same run. Build output and remarks go to standard error.
