@@ -3,9 +3,11 @@
 # callgrind, in each condition bench.sh measures: one line a condition, in millions.
 # bench_drill_first_frame starts the drill as the program does and ends at its first frame
 # on screen; bench_bare_window --exit-at-first-frame does the same for the floor. The
-# count runs from the start of the process to its exit, so it includes the loader and the
-# teardown. The profiles stay in build-bench/profile/ for callgrind_annotate, e.g.
-#   callgrind_annotate --inclusive=yes build-bench/profile/fit.drill.out | head -60
+# count runs from the start of the process, the loader included, to the call that ends
+# the event loop at the first frame: callgrind dumps a profile there (NAME.out.1), and the
+# teardown after it (NAME.out) is left out. The profiles stay in build-bench/profile/ for
+# callgrind_annotate, e.g.
+#   callgrind_annotate --inclusive=yes build-bench/profile/fit.drill.out.1 | head -60
 # Builds the release build of bench.sh first. One run takes seconds to a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,10 +31,12 @@ instructions() {
   local env=()
   while [ "$1" != -- ]; do env+=("$1"); shift; done
   shift
+  rm -f "$out/$name".out*
   xvfb-run -a -s "-screen 0 ${size}x24" env "${env[@]}" \
-    valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" "$@" \
-    2>"$out/$name.log" >/dev/null
-  awk '/Collected :/ { printf "%.1f", $NF / 1e6 }' "$out/$name.log"
+    valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" \
+    --dump-before='QCoreApplication::exit*' "$@" 2>"$out/$name.log" >/dev/null
+  [ -f "$out/$name.out.1" ] || { echo "$name: no first frame (see $out/$name.log)" >&2; exit 1; }
+  awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$out/$name.out.1"
 }
 
 # condition KEY LABEL SIZE [VAR=VALUE...] -- [drill options]
