@@ -43,11 +43,11 @@ void waitMs(int ms) {
     poll(nullptr, 0, ms);
 }
 
-// When a top-level window has been drawn whole, fed the screen's events one by one: once,
-// since the window was mapped (or moved, or the watch began), drawing has covered all of
-// it and it then shows more than one colour. A background fill covers the window too,
-// but in one colour; it then starts the covering over, so a frame flushed in strips counts
-// once its last strip is drawn.
+// Tells from the screen's events, fed one by one, when a top-level window has been drawn
+// whole: once drawing has covered all of it since it was mapped (or moved, or the watch
+// began) and it then shows more than one colour. A background fill covers the window
+// too, but in one colour; it then starts the covering over, so a frame flushed in strips
+// counts once its last strip is drawn.
 class WholeWindowDrawn {
   public:
     // The first window mapped from now on.
