@@ -1,5 +1,5 @@
-// The drill exactly as the program starts it, ending at its first frame on screen, for
-// the start-up figures.
+// The drill exactly as the program starts it, ending at its first frame on screen: what
+// scripts/profile_first_frame.sh counts the instructions of.
 #include "app/frame_probe.h"
 #include "app/program.h"
 

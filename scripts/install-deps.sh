@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
+  libxcb-damage0-dev  # the benchmarks see painted frames from outside the program
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
   openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
   x11-xserver-utils  # xrandr: the screen changes under the drill
