@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -172,22 +173,26 @@ QString spelling(const ProgramOption& option) {
 CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine line;
     const QString scan = QLatin1String(kScanOption);
-    // The parser meets --scan as a switch; the last one given sets the period.
+    // The parser meets --scan as a switch; the last one given sets the period. Like every
+    // long option here it may be written with one dash too.
+    const QRegularExpression scanOption(QStringLiteral("^--?%1(=(.*))?$").arg(withoutDashes(scan)));
     QStringList forParser = arguments.mid(0, 1);
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         optionsEnded = optionsEnded || argument == QLatin1String("--");
-        if (optionsEnded || !argument.startsWith(scan + u'=')) {
-            if (!optionsEnded && argument == scan) {
-                line.scanPeriod = kDefaultScanPeriod;
-            }
+        const QRegularExpressionMatch match = scanOption.match(argument);
+        if (optionsEnded || !match.hasMatch()) {
             forParser << argument;
             continue;
         }
         forParser << scan;
+        if (!match.hasCaptured(1)) {
+            line.scanPeriod = kDefaultScanPeriod;
+            continue;
+        }
         bool number = false;
-        const double value = argument.mid(scan.size() + 1).toDouble(&number);
+        const double value = match.captured(2).toDouble(&number);
         if (!number || !std::isfinite(value) || value < kFewestSeconds || value > kMostSeconds) {
             line.error = scanError();
             continue;
@@ -198,6 +203,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     addOptions(parser);
     const bool parsed = parser.parse(forParser.isEmpty() ? QStringList{kProgramName} : forParser);
+    line.fit = parser.isSet(withoutDashes(QString::fromLatin1(kFitOption)));
     line.help = parser.isSet(QStringLiteral("help"));
     line.version = parser.isSet(QStringLiteral("version"));
     if (!parsed) {

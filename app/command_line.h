@@ -14,6 +14,7 @@ inline constexpr std::chrono::milliseconds kDefaultScanPeriod{1500};
 // What the program's arguments ask for. Qt's own options (-platform, -display, -style...)
 // are known and left to the application, which takes them out of the arguments itself.
 struct CommandLine {
+    bool fit = false;  // see kFitOption
     bool help = false;
     bool version = false;
     std::optional<std::chrono::milliseconds> scanPeriod;

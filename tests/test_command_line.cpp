@@ -41,6 +41,8 @@ class TestCommandLine : public QObject {
         row("--scan=1,5 with a comma", {"--scan=1,5"}, false, false, -1, scanError);
         row("--scan=nan", {"--scan=nan"}, false, false, -1, scanError);
         row("--scan=inf", {"--scan=inf"}, false, false, -1, scanError);
+        row("one dash is enough", {"-fit", "-scan=2"}, false, false, 2000, "");
+        row("-scan alone", {"-scan"}, false, false, 1500, "");
         row("--help", {"--help"}, true, false, -1, "");
         row("-h", {"-h"}, true, false, -1, "");
         row("--help beside a wrong --scan", {"--scan=x", "--help"}, true, false, -1, scanError);
@@ -96,6 +98,25 @@ class TestCommandLine : public QObject {
             QVERIFY2(line.error.contains(error), qPrintable(line.error));
             QVERIFY2(!line.error.contains(u'\n'), qPrintable(line.error));
         }
+    }
+
+    // --fit as the window's scale reads it.
+    void fitIsRead_data() {
+        QTest::addColumn<QStringList>("arguments");  // after the program's name
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("--fit") << QStringList{"--fit"} << true;
+        QTest::newRow("-fit") << QStringList{"-fit"} << true;
+        QTest::newRow("beside --scan") << QStringList{"--scan=2", "--fit"} << true;
+        QTest::newRow("--fitting is another word") << QStringList{"--fitting"} << false;
+        QTest::newRow("after --") << QStringList{"--", "--fit"} << false;
+        QTest::newRow("the value of a Qt option") << QStringList{"-qwindowtitle", "--fit"} << false;
+    }
+    void fitIsRead() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fit);
+        arguments.prepend(QStringLiteral("sansu-drill"));
+        QCOMPARE(readCommandLine(arguments).fit, fit);
     }
 
     // Every option --help shows is one the program reads, so the two cannot drift apart.
