@@ -25,8 +25,7 @@ void configureApplication() {
 }
 
 window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) {
-    const bool fit = arguments.contains(QLatin1String(kFitOption));
-    return window::DesignScale(window::designScale(monitor.size(), fit));
+    return window::DesignScale(window::designScale(monitor.size(), readCommandLine(arguments).fit));
 }
 
 int runDrill(const BeforeShow& beforeShow) {

@@ -42,7 +42,8 @@ void exitLikeTheExitButton(window::Form1& form) {
 }
 
 int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
-    // Before the application: --help and a mistyped option answer without a display.
+    // Before the application: --help, --version and a mistyped option answer without a
+    // display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -50,6 +51,10 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
     const CommandLine line = readCommandLine(arguments);
     if (line.help) {
         std::fputs(usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(versionText().toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!line.error.isEmpty()) {

@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  lintian man-db bsdextrautils  # the packaging test: the .deb and the manual page (man, col)
   clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
   libxcb-damage0-dev  # the benchmarks see painted frames from outside the program

@@ -1,6 +1,6 @@
 // Started without a usable display, the program says so in one line and ends with status 1:
 // no abort, no core file, none of Qt's own complaints. A start that works keeps Qt's
-// warnings. Its help and a mistyped option need no display.
+// warnings. Its help, its version and a mistyped option need no display.
 #include <sys/resource.h>
 
 #include <QDir>
@@ -135,27 +135,45 @@ class TestNoDisplay : public QObject {
                  QStringList());
     }
 
-    // --help and a mistyped option answer on the terminal, with no display to be had.
+    // --help, --version and a mistyped option answer on the terminal, with no display to be
+    // had.
     void optionsAnswerWithoutADisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("out");  // what standard output holds, in part
-        QTest::addColumn<QString>("err");  // the one line on standard error, in part
-        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                                << "  --scan[=SECONDS]   for a child with one switch"
-                                << "";
-        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << "  --fit  "
-                            << "";
-        QTest::newRow("--scan=0") << QStringList{QStringLiteral("--scan=0")} << 2 << ""
+        QTest::addColumn<QStringList>("out");  // the lines standard output begins with, then parts
+        QTest::addColumn<QString>("err");      // the one line on standard error, in part
+        const QString usage = QStringLiteral("Usage: sansu-drill [--fit] [--scan[=SECONDS]]");
+        // Every option the program has, as the help lists it.
+        const QStringList everyOption{usage,
+                                      "\n  --fit  ",
+                                      "\n  --scan[=SECONDS]   for a child with one switch",
+                                      "\n  -h, --help  ",
+                                      "\n  --version  ",
+                                      "-platform"};
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << everyOption << "";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << everyOption << "";
+        QTest::newRow("--help beside Qt's options")
+            << QStringList{"-platform", "xcb", "-style=Fusion", "--help"} << 0 << everyOption << "";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0
+            << QStringList{QStringLiteral("sansu-drill " SANSU_EXPECTED_VERSION "\n")} << "";
+        QTest::newRow("--scan=0") << QStringList{"--scan=0"} << 2 << QStringList{}
                                   << "sansu-drill: --scan=SECONDS takes a number of seconds";
         QTest::newRow("--scan=soon")
-            << QStringList{QStringLiteral("--fit"), QStringLiteral("--scan=soon")} << 2 << ""
-            << "such as --scan=1.5";
+            << QStringList{"--fit", "--scan=soon"} << 2 << QStringList{} << "such as --scan=1.5";
+        QTest::newRow("--bogus")
+            << QStringList{"--bogus"} << 2 << QStringList{}
+            << "sansu-drill: unknown option '--bogus'; sansu-drill --help lists the options";
+        QTest::newRow("--bogus among good ones")
+            << QStringList{"--fit", "-reverse", "--bogus", "--scan"} << 2 << QStringList{}
+            << "unknown option '--bogus'";
+        QTest::newRow("a word") << QStringList{"drill"} << 2 << QStringList{}
+                                << "sansu-drill: unexpected argument 'drill'";
     }
     void optionsAnswerWithoutADisplay() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        QFETCH(QString, out);
+        QFETCH(QStringList, out);
         QFETCH(QString, err);
         QProcess drill;
         drill.setProcessEnvironment(desklessEnvironment());
@@ -168,15 +186,16 @@ class TestNoDisplay : public QObject {
         if (out.isEmpty()) {
             QCOMPARE(stdOut, QString());
         } else {
-            QVERIFY2(
-                stdOut.startsWith(QLatin1String("Usage: sansu-drill [--fit] [--scan[=SECONDS]]\n")),
-                qPrintable(stdOut));
-            QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+            QVERIFY2(stdOut.startsWith(out.constFirst()), qPrintable(stdOut));
+            for (const QString& part : out) {
+                QVERIFY2(stdOut.contains(part), qPrintable(part + " not in:\n" + stdOut));
+            }
         }
         if (err.isEmpty()) {
             QCOMPARE(stdErr, QString());
         } else {
-            QVERIFY2(stdErr.count(u'\n') == 1 && stdErr.contains(err), qPrintable(stdErr));
+            QVERIFY2(stdErr.endsWith(u'\n') && stdErr.count(u'\n') == 1 && stdErr.contains(err),
+                     qPrintable(stdErr));
         }
     }
 

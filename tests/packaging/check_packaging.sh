@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Validates the desktop entry and AppStream metadata (licences, a screenshot only when an
-# address is set), installs into a scratch prefix and checks the layout and the copyright
-# file, then builds the Debian package and checks its contents and dependencies.
+# address is set), installs into a scratch prefix and checks the layout, the copyright file
+# and the manual page, then builds the Debian package, checks its contents and
+# dependencies, and has lintian find no error and no warning in it.
 # Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
@@ -45,6 +46,8 @@ share/applications/$id.desktop
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
 share/doc/sansu-drill/copyright
+share/doc/sansu-drill/changelog.gz
+share/man/man6/sansu-drill.6.gz
 share/metainfo/$id.metainfo.xml"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 installed=$(cd "$scratch/prefix" && find . -type f | sed 's|^\./||' | sort)
@@ -59,6 +62,20 @@ copyright_check() {  # FILE
 }
 copyright_check "$scratch/prefix/share/doc/sansu-drill/copyright"
 
+# The manual page: clean for man, and naming every option --help lists.
+page=$scratch/prefix/share/man/man6/sansu-drill.6.gz
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about the manual page:"$'\n'"$warnings"
+manual=$(MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
+options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/app/sansu-drill" --help |
+          grep -oE '^  -[-a-z]+(, --[a-z]+)?(\[=[A-Z]+\])?' | sed 's/^  //; s/, /\n/' | sed 's/\[.*//')
+[ -n "$options" ] || fail "--help lists no options"
+for option in $options; do
+  grep -qE -- "(^|[^-a-z])$option([^-a-z]|$)" <<<"$manual" || fail "the manual page does not name $option"
+done
+[ "$(zcat "$scratch/prefix/share/doc/sansu-drill/changelog.gz" | head -1 | cut -d' ' -f2)" = \
+  "($(dpkg-parsechangelog -l "$src/packaging/changelog" -S Version))" ] || fail "changelog.gz"
+
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null)
 deb=$(ls "$scratch"/sansu-drill_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
@@ -71,4 +88,6 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = sansu-drill ] || fail "package name"
 dpkg-deb -x "$deb" "$scratch/deb"
 copyright_check "$scratch/deb/usr/share/doc/sansu-drill/copyright"
+# Lintian's infos are allowed (see packaging/CMakeLists.txt); its errors and warnings not.
+lint=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian:"$'\n'"$lint"
 echo "packaging checks passed: $(basename "$deb")"

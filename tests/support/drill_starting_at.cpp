@@ -6,7 +6,8 @@
 // With --answer it clicks the start and the first answer button itself once its window is
 // on the screen, for desks where a test has no pointer to click with (a headless Wayland
 // compositor has no input devices).
-// The program's own option reading passes over both: it ignores what it does not know.
+// Both are taken out before the program reads its arguments, which holds anything else it
+// does not know for a mistake.
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <vector>
 
 #include "app/program.h"
 #include "drill/run_controller.h"
@@ -66,14 +68,23 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     bool answer = false;
+    std::vector<char*> programArguments{argv[0]};
     for (int i = 2; i < argc; ++i) {
-        answer = answer || QByteArray(argv[i]) == kAnswerOption;
-    }
-    return sansu::app::runProgram(argc, argv, [count, answer](QWidget& form, auto& run) {
-        run.state().questionCount = count;
-        if (answer) {
-            form.winId();
-            form.windowHandle()->installEventFilter(new AnswerWhenShown(form));
+        if (QByteArray(argv[i]) == kAnswerOption) {
+            answer = true;
+        } else {
+            programArguments.push_back(argv[i]);
         }
-    });
+    }
+    // The application keeps both for its whole life, as it does main()'s.
+    int programCount = static_cast<int>(programArguments.size());
+    programArguments.push_back(nullptr);
+    return sansu::app::runProgram(
+        programCount, programArguments.data(), [count, answer](QWidget& form, auto& run) {
+            run.state().questionCount = count;
+            if (answer) {
+                form.winId();
+                form.windowHandle()->installEventFilter(new AnswerWhenShown(form));
+            }
+        });
 }
