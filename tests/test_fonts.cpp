@@ -19,7 +19,8 @@ namespace {
 // The design face as such; the toolkit resolves it through the substitutions.
 QFont throughSubstitution(const FontDesign& design, DesignScale scale) {
     QFont font(QString::fromUtf8(design.face));
-    font.setPixelSize(std::max(1, scale.notAbove(sansu::window::fontPixelSize(design.centipoints))));
+    font.setPixelSize(
+        std::max(1, scale.notAbove(sansu::window::fontPixelSize(design.centipoints))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
     return font;

@@ -25,8 +25,7 @@ QString resolveFace(std::string_view face) {
     const auto found = std::find_if(standIns.begin(), standIns.end(), [&](const QString& family) {
         return installed.contains(family, Qt::CaseInsensitive);
     });
-    return found != standIns.end() ? *found
-                                   : QString::fromUtf8(face.data(), std::ssize(face));
+    return found != standIns.end() ? *found : QString::fromUtf8(face.data(), std::ssize(face));
 }
 
 }  // namespace

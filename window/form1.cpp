@@ -62,7 +62,7 @@ double primaryDevicePixelRatio() {
 
 QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
     const QString png = QStringLiteral(":/assets/window_icon.png");
-    QIcon icon(png);
+    QIcon icon(QPixmap::fromImage(readPng(png)));
     if (!scale.isIdentity() || devicePixelRatio != 1.0) {
         icon.addPixmap(pixelArt(png, scale, devicePixelRatio));
     }
