@@ -85,6 +85,38 @@ class TestIllustrations : public QObject {
         QCOMPARE(panel->size(), size);
     }
 
+    // No picture is seen before a hint is shown, so none is drawn at start; the one seen is
+    // drawn then, kept while the scale stays, and drawn afresh at a new scale.
+    void picturesAreDrawnWhenFirstSeen() {
+        const QStringList pictures{QStringLiteral("Picture5"), QStringLiteral("Picture6"),
+                                   QStringLiteral("Picture7"), QStringLiteral("Picture8")};
+        const auto drawn = [this](const QString& picture) {
+            return qobject_cast<DesignPanel*>(f_->control(picture))->imageDrawn();
+        };
+        QCoreApplication::processEvents();
+        for (const QString& picture : pictures) {
+            QVERIFY2(!drawn(picture), qPrintable(picture));
+        }
+        f_->state().questionCount = 50;  // a centimetre question: the ruler in the frame
+        f_->click(QStringLiteral("Command1"));
+        f_->click(QStringLiteral("Label3"));
+        QTRY_VERIFY(drawn(QStringLiteral("Picture6")));
+        for (const QString& picture : {pictures[0], pictures[2], pictures[3]}) {
+            QVERIFY2(!drawn(picture), qPrintable(picture));  // shown, but outside the frame
+        }
+        const auto* ruler = qobject_cast<DesignPanel*>(f_->control(QStringLiteral("Picture6")));
+        const qint64 first = ruler->image().cacheKey();
+        QTest::qWait(50);
+        f_->form->setDesignScale(sansu::window::DesignScale(1.0));
+        QCOMPARE(ruler->image().cacheKey(), first);
+
+        f_->form->setDesignScale(sansu::window::DesignScale(2.0));
+        QVERIFY(!ruler->imageDrawn());
+        QTRY_VERIFY(ruler->imageDrawn());
+        QCOMPARE(ruler->image().deviceIndependentSize().toSize(), QSize(318, 146));
+        QCOMPARE(ruler->image().toImage().pixelColor(0, 0), kFrame);
+    }
+
     // Where the drawing leaves room the picture shows the frame's colour, so a picture at
     // the frame's top left blends into it.
     void frameColourWhereNothingIsDrawn_data() {

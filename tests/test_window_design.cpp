@@ -172,9 +172,9 @@ class TestWindowDesign : public QObject {
 
     void minchoLabelUsesTheMinchoFace() {
         DrillFixture f;
-        QCOMPARE(f.control("Label7(3)")->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
-        QCOMPARE(f.control("Label2")->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-        QVERIFY(QFontInfo(f.control("Label2")->font()).family().contains(QStringLiteral("IPA")));
+        // The IPA faces stand in for "ＭＳ Ｐ明朝" and "ＭＳ Ｐゴシック".
+        QCOMPARE(QFontInfo(f.control("Label7(3)")->font()).family(), QStringLiteral("IPAPMincho"));
+        QCOMPARE(QFontInfo(f.control("Label2")->font()).family(), QStringLiteral("IPAPGothic"));
     }
 
     void progressCellsFollowTheCellRule() {

@@ -5,10 +5,18 @@
 
 namespace sansu::window {
 
+QImage readPng(const QString& png) {
+    // Told the format, the reader takes the toolkit's own PNG reader at once; left to find
+    // one, it would load every image format plugin to ask it first, the SVG library with them.
+    QImageReader reader(png, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap designPicture(const QString& png, QSize designSize, DesignScale scale,
                       double devicePixelRatio) {
     if (scale.isIdentity() && devicePixelRatio == 1.0) {
-        return QPixmap(png);
+        return QPixmap::fromImage(readPng(png));
     }
     const QSize logical(scale.at(designSize.width()), scale.at(designSize.height()));
     QString svg = png;
@@ -18,15 +26,15 @@ QPixmap designPicture(const QString& png, QSize designSize, DesignScale scale,
     QImage image = reader.read();
     if (image.isNull()) {
         // No SVG reader on this system: the ready pixels, enlarged.
-        image = QImage(png).scaled(reader.scaledSize(), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+        image = readPng(png).scaled(reader.scaledSize(), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image);
 }
 
 QPixmap pixelArt(const QString& png, DesignScale scale, double devicePixelRatio) {
-    const QImage image(png);
+    const QImage image = readPng(png);
     const int times = scale.wholePixels(devicePixelRatio);
     if (times == 1 && devicePixelRatio == 1.0) {
         return QPixmap::fromImage(image);

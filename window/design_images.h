@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -7,6 +8,9 @@
 #include "window/design_scale.h"
 
 namespace sansu::window {
+
+// An embedded PNG resource, read without asking the image format plugins.
+QImage readPng(const QString& png);
 
 // An illustration of `designSize` pixels as the screen shows it: the ready PNG where
 // nothing is scaled, else drawn afresh from its SVG for the scale and the screen's device

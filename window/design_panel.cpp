@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "window/device_pixels.h"
 
@@ -27,18 +28,24 @@ void DesignPanel::setBorder(bool border) {
     update();
 }
 
-void DesignPanel::setImage(const QPixmap& image) {
-    image_ = image;
-    if (!image_.isNull()) {
-        resize(image_.deviceIndependentSize().toSize());
-    }
+void DesignPanel::setImage(std::function<QPixmap()> draw) {
+    drawImage_ = std::move(draw);
+    image_ = QPixmap();
     update();
+}
+
+const QPixmap& DesignPanel::image() const {
+    if (drawImage_) {
+        image_ = drawImage_();
+        drawImage_ = nullptr;
+    }
+    return image_;
 }
 
 void DesignPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    if (!image_.isNull()) {
-        painter.drawPixmap(0, 0, image_);
+    if (const QPixmap& picture = image(); !picture.isNull()) {
+        painter.drawPixmap(0, 0, picture);
     }
     if (!border_) {
         return;

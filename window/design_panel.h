@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
+#include <functional>
 
 namespace sansu::window {
 
@@ -16,15 +17,19 @@ class DesignPanel final : public QFrame {
     void setBackColour(const QColor& colour);
     [[nodiscard]] QColor backColour() const;
     void setBorder(bool border);
-    // The panel takes the image's size.
-    void setImage(const QPixmap& image);
-    [[nodiscard]] const QPixmap& image() const { return image_; }
+    // The image, drawn by `draw` the first time it is painted or asked for, and kept until
+    // the next call. The panel keeps its size: the design gives it the image's size.
+    void setImage(std::function<QPixmap()> draw);
+    [[nodiscard]] const QPixmap& image() const;
+    // False while an image waits to be drawn.
+    [[nodiscard]] bool imageDrawn() const { return !drawImage_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPixmap image_;
+    mutable std::function<QPixmap()> drawImage_;
+    mutable QPixmap image_;
     bool border_ = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <string_view>
 
 #include "window/design_scale.h"
 #include "window/design_table.h"
@@ -10,6 +12,11 @@ namespace sansu::window {
 // Maps the design's two Japanese faces to the IPA faces Debian ships (metric-compatible),
 // with Noto Sans CJK JP behind them. Call once before fonts are made.
 void installFontSubstitutions();
+
+// The installed family a design face is drawn in, found once: the first of its stand-ins
+// that is installed, else the face itself (drawn then as the substitutions and the toolkit's
+// fallback have it). Needs the application.
+const QString& installedFace(std::string_view face);
 
 // The font of a control; pixel sizes, so the layout is the same on every screen.
 QFont designFont(const FontDesign& design, DesignScale scale = DesignScale());

@@ -43,7 +43,16 @@ const ControlDesign& designOf(const QString& name) {
 void applyLook(QWidget* widget, const ControlDesign& design) {
     widget->setObjectName(design.name);
     widget->setEnabled(!design.disabled);
-    widget->setVisible(!design.hidden);
+}
+
+// Once every control has its place: shown earlier, a control without one would size itself
+// to its text, in a font it does not keep.
+void showAsDesigned(const QHash<QString, QWidget*>& controls) {
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind != ControlKind::Timer) {
+            controls.value(c.name)->setVisible(!c.hidden);
+        }
+    }
 }
 
 double primaryDevicePixelRatio() {
@@ -53,7 +62,7 @@ double primaryDevicePixelRatio() {
 
 QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
     const QString png = QStringLiteral(":/assets/window_icon.png");
-    QIcon icon(png);
+    QIcon icon(QPixmap::fromImage(readPng(png)));
     if (!scale.isIdentity() || devicePixelRatio != 1.0) {
         icon.addPixmap(pixelArt(png, scale, devicePixelRatio));
     }
@@ -77,6 +86,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     build();
     bindControls();
     applyDesignScale();
+    showAsDesigned(controls_);
     connectClicks();
     takeKeys();
     describeForAssistiveTools(*this, describedControls());
@@ -163,9 +173,10 @@ void Form1::applyDesignScale() {
             widget->setCursor(hand);
         }
         if (!c.image.isEmpty()) {
-            // The panel takes the image's size.
+            // Pictures start hidden: each is drawn at this scale when it is first seen.
             static_cast<DesignPanel*>(widget)->setImage(
-                designPicture(c.image, designPlace(c).size(), scale_, devicePixelRatio_));
+                [png = c.image, size = designPlace(c).size(), scale = scale_,
+                 ratio = devicePixelRatio_] { return designPicture(png, size, scale, ratio); });
         }
     }
     layBordersOnDevicePixels();
