@@ -1,5 +1,6 @@
 #include "window/design_label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -42,7 +43,33 @@ void DesignLabel::showCaption() {
     // QLabel swallows a lone carriage return; the design breaks lines with it.
     QString shown = caption_;
     shown.replace(kLineBreak, QChar(u'\n'));
+    showText(shown);
+}
+
+void DesignLabel::showText(const QString& shown) {
+    if (!isVisible() || !updatesEnabled()) {
+        setText(shown);
+        return;
+    }
+    // QLabel repaints its whole box for a new text; only where the old and the new text lie
+    // changes. On a large screen the box of the question is most of what a verdict paints.
+    const QRect changed = textArea(text()) | textArea(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(changed);
+}
+
+QRect DesignLabel::textArea(const QString& shown) const {
+    if (shown.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    // A line's height of room all round holds any glyph's overhang and the etched copy.
+    const int room = metrics.height();
+    return metrics.boundingRect(contentsRect(), flags, shown).adjusted(-room, -room, room, room) &
+           rect();
 }
 
 void DesignLabel::setForeColour(const QColor& colour) {

@@ -52,6 +52,9 @@ class DesignLabel final : public QLabel {
 
   private:
     void showCaption();
+    void showText(const QString& shown);
+    // Where `shown` is drawn, with room for what lies outside its lines' boxes.
+    [[nodiscard]] QRect textArea(const QString& shown) const;
     void paintHeavyCaption();
     void paintDeviceBack();
     void paintDeviceBorder();
