@@ -87,7 +87,8 @@ class TestRealRepaints : public QObject {
         sansu::platform::VirtualPlatform platform;
         Form1 form(platform, DesignScale(scale));
         form.showBondDiagram(true);
-        write(form, which, before);
+        // Written while hidden: the label does not know where that text lies.
+        write(form, which, QStringLiteral("ー"));
         QWidget* shown = labelOf(form, which);
         // The label's top left at the screen's, the window as large as the screen.
         const QPoint onForm = shown->mapTo(&form, QPoint());
@@ -97,6 +98,7 @@ class TestRealRepaints : public QObject {
         form.show();
         form.raise();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        write(form, which, before);
         QTest::qWait(100);
         const QRect area = QRect(shown->mapToGlobal(QPoint()), shown->size()) & screen;
         const QImage old = sansu::test::grabScreen(area);

@@ -48,16 +48,20 @@ void DesignLabel::showCaption() {
 
 void DesignLabel::showText(const QString& shown) {
     if (!isVisible() || !updatesEnabled()) {
+        shownArea_.known = false;
         setText(shown);
         return;
     }
     // QLabel repaints its whole box for a new text; only where the old and the new text lie
     // changes. On a large screen the box of the question is most of what a verdict paints.
-    const QRect changed = textArea(text()) | textArea(shown);
+    const bool known =
+        shownArea_.known && shownArea_.font == font() && shownArea_.box == contentsRect();
+    const QRect before = known ? shownArea_.area : textArea(text());
+    shownArea_ = {true, textArea(shown), font(), contentsRect()};
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(shown);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    update(changed);
+    update(before | shownArea_.area);
 }
 
 QRect DesignLabel::textArea(const QString& shown) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -59,6 +60,14 @@ class DesignLabel final : public QLabel {
     void paintDeviceBack();
     void paintDeviceBorder();
 
+    // Where the text shown was drawn, laid out once when it was set, for the font and box then.
+    struct ShownArea {
+        bool known = false;
+        QRect area;
+        QFont font;
+        QRect box;
+    };
+    ShownArea shownArea_;
     QString caption_;
     bool withheld_ = false;
     bool border_ = false;
