@@ -1,6 +1,7 @@
-// A label given a new text repaints only where its old and new text lie. On screen that must
-// leave nothing of the old text: what a new text leaves is what a repaint of the whole window
-// shows, at the design's size and drawn large, where captions are heavy.
+// A large label given a new text repaints only where its old and new text lie. On screen that
+// must leave nothing of the old text: what a new text leaves is what a repaint of the whole
+// label shows, at the design's size and drawn large, where captions are heavy; the small
+// labels, repainted whole, are rows too.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>

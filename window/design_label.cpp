@@ -12,6 +12,13 @@
 #include "window/roles.h"
 
 namespace sansu::window {
+namespace {
+
+// Device pixels of a box from which a new text repaints only where the texts lie: a megabyte
+// of the window's pixels.
+constexpr double kNarrowedPixels = 256 * 1024;
+
+}  // namespace
 
 DesignLabel::DesignLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -47,13 +54,15 @@ void DesignLabel::showCaption() {
 }
 
 void DesignLabel::showText(const QString& shown) {
-    if (!isVisible() || !updatesEnabled()) {
+    // QLabel repaints its whole box for a new text; only where the old and the new text lie
+    // changes. On a large screen the box of the question is most of what a verdict paints
+    // and sends to the display; a small box costs less than laying out the texts to narrow it.
+    const QSizeF pixels = QSizeF(size()) * devicePixelRatioF();
+    if (!isVisible() || !updatesEnabled() || pixels.width() * pixels.height() < kNarrowedPixels) {
         shownArea_.known = false;
         setText(shown);
         return;
     }
-    // QLabel repaints its whole box for a new text; only where the old and the new text lie
-    // changes. On a large screen the box of the question is most of what a verdict paints.
     const bool known =
         shownArea_.known && shownArea_.font == font() && shownArea_.box == contentsRect();
     const QRect before = known ? shownArea_.area : textArea(text());
