@@ -220,7 +220,7 @@ class TestHeavyText : public QObject {
         const QImage filled = painted(painting, nullptr);
         QVERIFY(differingPixels(filled, patterned(QSize(640, 360), painting.devicePixelRatio,
                                                   painting.format)) > 1000);
-        sansu::window::HeavyTextCache cache(64 * 1024 * 1024);
+        sansu::window::HeavyTextCache cache(qsizetype{64} * 1024 * 1024);
         for (int time = 1; time <= 3; ++time) {
             const int differing = differingPixels(painted(painting, &cache), filled);
             QVERIFY2(differing == 0,
@@ -262,7 +262,7 @@ class TestHeavyText : public QObject {
     // A caption kept, then another that differs in one thing: the new one is drawn, not the kept.
     void changeIsNotStale() {
         QFETCH(Painting, changed);
-        sansu::window::HeavyTextCache cache(64 * 1024 * 1024);
+        sansu::window::HeavyTextCache cache(qsizetype{64} * 1024 * 1024);
         const Painting before = caption(70);
         (void)painted(before, &cache);
         (void)painted(before, &cache);
@@ -295,7 +295,7 @@ class TestHeavyText : public QObject {
     // A hundred questions' captions, each painted twice: the kept images stay in the budget,
     // and the newest are still there and right.
     void keptImagesStayInTheirBudget() {
-        constexpr qsizetype kBudget = 2 * 1024 * 1024;
+        constexpr qsizetype kBudget = qsizetype{2} * 1024 * 1024;
         sansu::window::HeavyTextCache cache(kBudget);
         Painting p = caption(80);
         for (int question = 1; question <= 100; ++question) {

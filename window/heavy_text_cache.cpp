@@ -13,7 +13,7 @@ namespace sansu::window {
 namespace {
 
 // Enough for the title, the exit button's X, every verdict and a few questions at 4K.
-constexpr qsizetype kSharedBudget = 8 * 1024 * 1024;
+constexpr qsizetype kSharedBudget = qsizetype{8} * 1024 * 1024;
 // Captions painted once whose second painting would be kept.
 constexpr std::size_t kSeenLimit = 64;
 
