@@ -1,5 +1,6 @@
 #include "window/design_label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -11,6 +12,13 @@
 #include "window/roles.h"
 
 namespace sansu::window {
+namespace {
+
+// Device pixels of a box from which a new text repaints only where the texts lie: a megabyte
+// of the window's pixels.
+constexpr double kNarrowedPixels = 256 * 1024;
+
+}  // namespace
 
 DesignLabel::DesignLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -42,7 +50,39 @@ void DesignLabel::showCaption() {
     // QLabel swallows a lone carriage return; the design breaks lines with it.
     QString shown = caption_;
     shown.replace(kLineBreak, QChar(u'\n'));
+    showText(shown);
+}
+
+void DesignLabel::showText(const QString& shown) {
+    // QLabel repaints its whole box for a new text; only where the old and the new text lie
+    // changes. On a large screen the box of the question is most of what a verdict paints
+    // and sends to the display; a small box costs less than laying out the texts to narrow it.
+    const QSizeF pixels = QSizeF(size()) * devicePixelRatioF();
+    if (!isVisible() || !updatesEnabled() || pixels.width() * pixels.height() < kNarrowedPixels) {
+        shownArea_.known = false;
+        setText(shown);
+        return;
+    }
+    const bool known =
+        shownArea_.known && shownArea_.font == font() && shownArea_.box == contentsRect();
+    const QRect before = known ? shownArea_.area : textArea(text());
+    shownArea_ = {true, textArea(shown), font(), contentsRect()};
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(before | shownArea_.area);
+}
+
+QRect DesignLabel::textArea(const QString& shown) const {
+    if (shown.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    // A line's height of room all round holds any glyph's overhang and the etched copy.
+    const int room = metrics.height();
+    return metrics.boundingRect(contentsRect(), flags, shown).adjusted(-room, -room, room, room) &
+           rect();
 }
 
 void DesignLabel::setForeColour(const QColor& colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -52,10 +53,21 @@ class DesignLabel final : public QLabel {
 
   private:
     void showCaption();
+    void showText(const QString& shown);
+    // Where `shown` is drawn, with room for what lies outside its lines' boxes.
+    [[nodiscard]] QRect textArea(const QString& shown) const;
     void paintHeavyCaption();
     void paintDeviceBack();
     void paintDeviceBorder();
 
+    // Where the text shown was drawn, laid out once when it was set, for the font and box then.
+    struct ShownArea {
+        bool known = false;
+        QRect area;
+        QFont font;
+        QRect box;
+    };
+    ShownArea shownArea_;
     QString caption_;
     bool withheld_ = false;
     bool border_ = false;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/heavy_text_cache.h"
+
 namespace sansu::window {
 namespace {
 
@@ -80,8 +82,15 @@ bool needsHeavyText(const QFont& font, qreal devicePixelRatio) {
 }
 
 void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
-    if (text.isEmpty() || painter.pen().style() == Qt::NoPen) {
-        return;
+    HeavyTextCache::shared().draw(painter, rect, flags, text);
+}
+
+HeavyTextShape heavyTextShape(const QPainter& painter, const QRectF& rect, int flags,
+                              const QString& text) {
+    HeavyTextShape shape;
+    shape.outline.setFillRule(Qt::WindingFill);
+    if (text.isEmpty()) {
+        return shape;
     }
     const Qt::LayoutDirection direction = (flags & Qt::TextForceLeftToRight) != 0 ? Qt::LeftToRight
                                           : (flags & Qt::TextForceRightToLeft) != 0
@@ -124,25 +133,30 @@ void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QStri
     const qreal down = (align & Qt::AlignBottom) != 0    ? rect.height() - height
                        : (align & Qt::AlignVCenter) != 0 ? (rect.height() - height) / 2
                                                          : 0.0;
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const QPointF origin(rect.x() + across(line.horizontalAdvance()), rect.y() + down);
         for (const QGlyphRun& run : line.glyphRuns()) {
-            addOutlines(run, painter.font(), origin, path);
+            addOutlines(run, painter.font(), origin, shape.outline);
         }
     }
-
-    painter.save();
     const QRectF bounds(rect.x() + across(width), rect.y() + down, width, height);
-    if ((flags & Qt::TextDontClip) == 0 && !rect.contains(bounds)) {
+    shape.clipToRect = (flags & Qt::TextDontClip) == 0 && !rect.contains(bounds);
+    return shape;
+}
+
+void fillHeavyText(QPainter& painter, const QRectF& rect, const HeavyTextShape& shape) {
+    if (shape.outline.isEmpty() || painter.pen().style() == Qt::NoPen) {
+        return;
+    }
+    painter.save();
+    if (shape.clipToRect) {
         painter.setClipRect(rect, Qt::IntersectClip);
     }
     painter.setRenderHint(QPainter::Antialiasing,
                           painter.testRenderHint(QPainter::TextAntialiasing) &&
                               (painter.font().styleStrategy() & QFont::NoAntialias) == 0);
-    painter.fillPath(path, painter.pen().brush());
+    painter.fillPath(shape.outline, painter.pen().brush());
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -20,6 +21,17 @@ namespace sansu::window {
 // Draws `text` as QPainter::drawText(rect, flags, text) does, in the painter's font and pen:
 // the same lines and places for the alignments, word wrap, line breaks and direction flags.
 // The glyphs are the outlines the engine makes bold at a small size, scaled to the font's.
+// Filling outlines this large is slow, so what it draws is kept (heavy_text_cache.h).
 void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+// The outlines drawHeavyText fills, laid out in `rect` for the painter's font and device.
+struct HeavyTextShape {
+    QPainterPath outline;
+    bool clipToRect = false;  // the lines run out of the rect and are cut at its edges
+};
+[[nodiscard]] HeavyTextShape heavyTextShape(const QPainter& painter, const QRectF& rect, int flags,
+                                            const QString& text);
+// Fills `shape` in the painter's pen, as drawText would, with nothing kept.
+void fillHeavyText(QPainter& painter, const QRectF& rect, const HeavyTextShape& shape);
 
 }  // namespace sansu::window
