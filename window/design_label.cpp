@@ -67,6 +67,8 @@ void DesignLabel::showText(const QString& shown) {
         shownArea_.known && shownArea_.font == font() && shownArea_.box == contentsRect();
     const QRect before = known ? shownArea_.area : textArea(text());
     shownArea_ = {true, textArea(shown), font(), contentsRect()};
+    // Not setUpdatesEnabled(): turning it back on repaints the whole box. A label has no
+    // children for the attribute to reach, and it is off again before anything can paint.
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(shown);
     setAttribute(Qt::WA_UpdatesDisabled, false);
