@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the 32 x 32 window icon and hand pointer and writes them as PNG files.
 
 Run from anywhere: python3 assets/make_pixel_art.py. The PNG files beside this script are

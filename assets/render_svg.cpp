@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: renders an illustration's SVG at its own size into a PNG, so the
 // program loads ready pixels at start-up instead of parsing and drawing SVG.
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the drill's window: a bare Qt Widgets window covering the
 // screen, frameless as the drill's is, with one label in Japanese. The label asks for the
 // installed face the drill's design faces are drawn in, so the floor loads a Japanese font

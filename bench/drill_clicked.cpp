@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill exactly as the program starts it, on the real clock, announcing to the
 // benchmark the button a child would click next each time it waits for a click.
 #include <QLabel>

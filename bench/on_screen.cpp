@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a child sees, measured from outside the programs through the X server: the time
 // from starting a program to its first painted frame, its peak memory, and the time from
 // a click on a button to its effect painted on screen. The drill is measured against

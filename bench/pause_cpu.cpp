@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What waiting costs: CPU time over wall time while the drill's Pause runs in the real
 // event loop with the window shown, beside a processEvents() loop around the clock.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole run on virtual time: the real time from the click on the start button to the
 // final message, with every question answered by a click, beside the same number of
 // clicks on a bare window whose button writes a label. The pauses cost no real time here,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warns when no installed font covers Japanese: the drill would start with empty boxes
 # where its texts belong. Silent without fontconfig's fc-list; writes nothing. Also runs
 # on its own: cmake -P cmake/JapaneseFonts.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the AppStream metainfo from its template. The <screenshots> element is written
 # only when a screenshot address is given: software centres fetch the picture from there,
 # and a made-up address would show them a broken image.

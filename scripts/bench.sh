@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds a release build and runs every benchmark on virtual X
 # displays. First one table, the drill against its floor in each condition, each
 # condition on its own Xvfb screen:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a lower layer includes a higher one: platform <- window <- drill <- app.
 # Every library shares the source root as include path, so neither the compiler nor the
 # linker would notice an upward include; this check is what keeps the layers apart.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when clang-format (with the repository's .clang-format) would change any tracked
 # C++ file; prints the files and the first lines clang-format would touch.
 # Usage: check_style.sh [FILE...]   (no arguments: every tracked C++ source)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy (checks in .clang-tidy) over the project's own .cpp files, in parallel,
 # and fails on any finding. Sources generated into the build directory (moc, rcc) are
 # left out. Usage: check_tidy.sh BUILD_DIR [JOBS]   (BUILD_DIR configured and built;

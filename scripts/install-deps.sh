@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the drill needs to build, run and be tested, if missing.
 set -euo pipefail
 
@@ -11,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   lintian man-db bsdextrautils  # the packaging test: the .deb and the manual page (man, col)
   clang-format clang-tidy  # scripts/check_style.sh and scripts/check_tidy.sh
+  reuse  # scripts/check_licences.sh: every file's copyright and licence lines
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
   libxcb-damage0-dev  # the benchmarks see painted frames from outside the program
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors

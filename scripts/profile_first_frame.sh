@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Counts the instructions the drill and its floor execute up to their first frame, under
 # callgrind, in each condition bench.sh measures: one line a condition, in millions.
 # bench_drill_first_frame starts the drill as the program does and ends at its first frame

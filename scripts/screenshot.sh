@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Remakes docs/screenshot.png from the real window under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

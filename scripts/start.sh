@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds a release build and starts the drill.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layering and the formatting, builds, and runs every
-# test headless: once as is, once under AddressSanitizer and UndefinedBehaviorSanitizer
-# (but for the long real-time runs labelled "once", which the plain build runs alone);
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs what is missing, checks the layering, the formatting and the licence lines,
+# builds, and runs every test headless: once as is, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer (but for the long real-time runs labelled "once", which the
+# plain build runs alone);
 # clang-tidy runs while the sanitizer build compiles. Then the benchmarks once, briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check_layers.sh
 scripts/check_style.sh
+scripts/check_licences.sh
 jobs=$(nproc)
 
 build_suite() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Assistive tools can read the drill: the question, the hint once it is revealed, each
 // button with its caption, and the board with each cell's state.
 #include <QAccessible>

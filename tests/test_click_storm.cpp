@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Children click fast, twice, everywhere. Whole runs on virtual time with random clicks
 // on every control but the exit button, at random moments: inside every pause, every
 // reseed and the last event processing of grading. An oracle that knows only what the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own options, read before it makes its application: --help, --version, --scan
 // with or without its seconds, inside and outside the range a child with one switch can use;
 // Qt's own options passed over; anything else one mistake.

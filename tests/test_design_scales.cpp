@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design drawn at the scales screens ask for, from a small netbook's to a large
 // screen's with --fit: no text runs out of what can be seen of its box at any moment of a
 // run, and a new scale in the middle of a run lays the window out as a start at that scale

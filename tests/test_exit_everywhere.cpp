@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An exit can come at any moment a handler waits or handles events. For each handler we
 // count those moments, then exit at each one in turn: the program must be ending and
 // nothing on the window or in the state may change after the exit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a run: the praise chosen by score, what the strips hold around the box, the
 // still window for two seconds after it, and that afterwards only exit and hint react.
 #include <QStringList>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design's fonts are made from the installed families found once for its two faces. They
 // must draw exactly what the design faces drew through the font substitutions: the same face,
 // size and style, the same pixels. Run with the Japanese fonts installed and again on a desk

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame probe the benchmarks time start-up and clicks with: it must fire after the
 // paint that shows a change, once; the program itself never carries it.
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grading on virtual time: what the question strip and the question's cell show, for how
 // long, and when the next question comes; which number counts as right; the board against
 // score and questionCount over a played run; clicks that come before a question is set up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Large bold drawn from outlines lays its text out exactly as QPainter::drawText does. In a
 // regular face the two draw the same glyphs the same way (both fill outlines at these sizes),
 // so any difference is a line, a break or an offset in the wrong place.

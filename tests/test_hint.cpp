@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint toggle: its states, what starting a question keeps, and how the illustrations
 // stay out of sight unless the current question moved its own into the frame.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four illustrations, probed by pixel where bars and captions are laid over them, the
 // overlays on them, the hand pointer and the window icon.
 #include <QFontInfo>

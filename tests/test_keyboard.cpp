@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the real window, on virtual time: keys go in through the window as the
 // window system hands them over. The focus takes the controls a child may click in reading
 // order, Space and Enter press exactly as a click does, the focus waits while the run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimal questions (questions 91 to 100): tenths written exactly, the scripted
 // questions and arrangements, the arrangements over many draws, grading by clicks at the
 // end of the run, and an exit while reseeding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started without a usable display, the program says so in one line and ends with status 1:
 // no abort, no core file, none of Qt's own complaints. A start that works keeps Qt's
 // warnings. Its help, its version and a mistyped option need no display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Questions 1 to 30 with a scripted random source: what each routine writes for given
 // draws, that its three choices always differ, what grading compares them with, and
 // clicks that land while the routine reseeds after showing its buttons.

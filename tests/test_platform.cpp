@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The waits and draws every routine relies on, on virtual time and on the real event loop.
 #include <QElapsedTimer>
 #include <QTest>

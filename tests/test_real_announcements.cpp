@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screen reader is told what a seeing child sees change: the question and the verdict in
 // the question strip, the hint once it is revealed, the formula step's explanation and bond
 // diagram. Qt hands accessibility events on only while its bridge to AT-SPI is active, so this

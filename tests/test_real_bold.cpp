@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bold captions keep their weight when the design is drawn larger. The design's Japanese face
 // has no bold, and the font engine makes one up only below 64 pixels; above that the window
 // must not fall back to regular. Measured on screen as each caption's ink per square of its

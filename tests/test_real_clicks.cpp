@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Single, double and triple clicks through the X server on the real window, timed as a
 // mouse makes them: on the hint line a double click counts as one click, so the hint a
 // child double-clicks stays shown; an answer button grades a double click once.

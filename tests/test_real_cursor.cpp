@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointer the X server shows over the controls that want the hand: moved there through
 // the server, read back through XFIXES, before the first question, during a question and
 // during the verdict after an answer. Qt itself shows no widget cursor over a disabled

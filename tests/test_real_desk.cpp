@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill on one desk: a real X display of some size, with one or more RandR monitors
 // and the toolkit's scale factor as the desktop sets it. tests/desks/run_desk.sh makes the
 // desk; CTest runs this once per row of its table of desks.

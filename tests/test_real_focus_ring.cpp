@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The focus ring on the real window on a real display, keys and clicks through the X server:
 // it appears with the first key, stands out on the yellow formula buttons, the pink answer
 // buttons and the pale blue hint box with its green text, and a click takes it away again

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint and the illustrations in the real window on a real X display: the bar on the
 // ruler ends on its mark in a screenshot, each picture shows in the frame as it is drawn,
 // and hiding the hint empties the frame. Screenshots of the frame are saved for a look.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own binary played from outside by keys alone, through the X server as a
 // keyboard or a switch sends them: a whole run of 100 questions, a run on one switch with
 // the focus moving by itself, and the praise at the end closed by Enter. What the test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The box that praises the child at the end, as the real platform shows it over the real
 // window on a real display: each praise in letters a young child reads easily, and no
 // icon anywhere in the box. Screenshots of the box are saved for a look.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mouse-only run of an earlier build of the program (SANSU_BASELINE_DRILL) and of this one,
 // screen for screen: the start screen, a question with its hint shown, the verdict, the
 // question after it and, answered through to the first story problem, its bond diagram must

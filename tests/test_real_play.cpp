@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A few answers played on the real window with real pauses, then the board and the next
 // question probed by pixel in a screenshot of the whole screen.
 #include <QElapsedTimer>

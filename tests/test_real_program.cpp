@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own binary on a real X display, met from outside the way a desk meets it:
 // the system asks it to end, the Japanese fonts are missing, it is started twice. Clicks
 // come through the X server.

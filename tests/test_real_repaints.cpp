@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A large label given a new text repaints only where its old and new text lie. On screen that
 // must leave nothing of the old text: what a new text leaves is what a repaint of the whole
 // label shows, at the design's size and drawn large, where captions are heavy; the small

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's binary under openbox (or on the bare X server, SANSU_WM=none) while the
 // screen changes under it: xrandr switches the
 // screen's size, RandR monitors are deleted or hand the primary role on. After each change the

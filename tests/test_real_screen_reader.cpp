@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own binary with Debian's screen reader, Orca, listening: what Orca says as a
 // child clicks through the first questions, a story problem's formula step and the end of a
 // run. Orca runs with no speech server and logs each utterance as a SPEECH OUTPUT line of

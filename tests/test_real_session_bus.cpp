@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's binary on desks with and without a D-Bus session bus: a kiosk, a bare X
 // server or a script has none, and a request to end must still end it at once, with
 // nothing new on standard error; where a bus and the accessibility bus are, the drill

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole run on the real window with real pauses, while a child clicks fast and
 // everywhere (not on the exit button): inside the verdicts, the reveals and the reseeds.
 // At the end the board is full, the final box was shown, and the process spent its time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A story problem on a real X display, after the right formula was picked and the bond
 // diagram has filled in: probed by pixel in a screenshot of the whole screen.
 #include <QTest>

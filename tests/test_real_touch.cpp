@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own binary on a real X display, touched through Qt's own touch input: TUIO
 // frames over UDP, which the tuiotouch plugin in the program turns into touch events. What
 // counted is read off the screen: the board's cells and the answer buttons' captions.

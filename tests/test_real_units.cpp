@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One question of each unit category on a real X display with the hint revealed: the
 // texts, unit captions and buttons are drawn, and the bar or the overlays of the
 // question's own picture stand in the illustration frame. Each screenshot is saved.

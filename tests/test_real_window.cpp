@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on a real X display: what the child sees at start-up, probed by pixel
 // in a screenshot of the whole screen.
 #include <QScreen>

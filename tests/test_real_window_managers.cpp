@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program under a real window manager with its panel, started by the test: openbox
 // with tint2, or icewm with its own task bar (SANSU_WM). The drill covers the panel, stays
 // off the task list, and a close of its window from the window manager ends it at once, from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run spine: the start state after load, the dispatch by questionCount, clicks that
 // must do nothing, and an exit that ends the program in the middle of a wait.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monitors helper: while set_monitors runs, a Qt process on the display sees exactly the
 // monitors it was given, with the primary one as its primary screen; once it ends, they go.
 #include <QGuiApplication>

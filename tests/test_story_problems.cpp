@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The candy story problems: the story and its formula buttons, the formula step with its
 // recheck wait and bond diagram reveal, the answers it offers, and how grading treats a
 // question whose formula was missed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM and SIGINT reach the program as a Qt signal from its event loop, never from
 // inside the signal handler, and leave the process alive to end the way it chooses.
 #include <QSignalSpy>

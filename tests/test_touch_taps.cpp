@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fingers on a touch screen, through Qt's own touch delivery: each finger is one click on
 // the control it landed on, whatever other fingers or a palm do, and no gesture answers a
 // question twice or answers the next one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four unit questions (questions 51 to 90): exact questions from scripted draws, the
 // placing of the choices over many draws, grading by clicks, and an exit while reseeding.
 #include <QColor>

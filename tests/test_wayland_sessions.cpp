@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's binary in the Wayland session of a real compositor, started headless by
 // tests/wayland/run_session.sh (SANSU_COMPOSITOR: weston, sway or mutter; DISPLAY set where
 // the compositor runs an X server). The drill meets the session as people have it: with

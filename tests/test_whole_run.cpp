@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole runs, played by clicks on virtual time from the start button to the final
 // message: every category in its order, the board and score in step after every grading.
 #include <QRegularExpression>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as designed: every control in its container with its place, look and text,
 // the progress board, the stacking, and the geometry computed at load.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the README's and the software centres' picture of the drill: the real window on
 // a real X display, played by clicks on virtual time to a unit question with red and grey
 // cells on the board, the hint shown.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes one desk and runs a test program on it: a fresh Xvfb screen of SCREEN pixels, the
 # RandR monitors MONITORS (set_monitors syntax, '-' for the screen as one monitor) and the
 # toolkit scale factor SCALE the desktop would set.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The configure step's font check: a warning naming the packages on a desk with Latin fonts
 # only; silent with the Japanese fonts installed, and silent without fc-list.
 # Usage: check_configure_warning.sh CMAKE SOURCE_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The layer check against upward includes planted in scratch copies of the tree, one
 # spelling a copy: each must fail it, naming the planted line. Includes that point down or
 # out to system and Qt headers, and look-alikes in comments and strings, must pass.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates the desktop entry and AppStream metadata (licences, a screenshot only when an
 # address is set), installs into a scratch prefix and checks the layout, the copyright file
 # and the manual page, then builds the Debian package, checks its contents and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another program's window that covers the screen and takes the focus, as a person's other
 // program would; says "shown" on standard output once it is on the screen.
 #include <QApplication>

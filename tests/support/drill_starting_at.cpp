@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program exactly as main() starts it, but with its question count set from its first
 // argument: `drill_starting_at 50` asks the first centimetre question at the start button,
 // `drill_starting_at 99` the last question, after which a click on any answer leads to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Offers more modes on the display's first output, as plugging in a projector or another
 // panel does, so `xrandr --fb WxH --output OUTPUT --mode WxH` can switch the screen under a
 // running program. Xvfb itself knows only the mode it started with, and its screen cannot

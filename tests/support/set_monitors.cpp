@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Defines RandR monitors on the current display's one screen, for tests of several
 // monitors on one wide Xvfb screen:
 //     set_monitors 1280x1024+0+0 1920x1080+1280+0*      ('*' marks the primary)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Announces a launch to the X server's window manager as a launcher does (the
 // startup-notification "new:" message, stamped with the server's time now) and prints the
 // launch's id. mutter takes such an id as an activation token from its Wayland clients too.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The sansu-drill team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a headless Wayland compositor of its own and runs PROGRAM in its session, as a
 # desktop session would: a session bus, WAYLAND_DISPLAY, XDG_RUNTIME_DIR,
 # XDG_SESSION_TYPE=wayland, and DISPLAY where the compositor has an X server.
