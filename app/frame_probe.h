@@ -18,8 +18,8 @@ void whenPaintedOnScreen(QWidget& widget, std::function<bool()> shows, std::func
 // The window's first frame on screen.
 void whenFirstFrameShown(QWidget& window, std::function<void()> done);
 
-// The start-up benchmarks' probe: prints "first-frame-ns: N" (the steady clock, which a
-// parent process shares) at the window's first frame and ends the program.
+// Ends the program at the window's first frame, so a profile covers start-up alone; prints
+// "first-frame-ns: N" there (the steady clock, which a parent process shares).
 void exitAtFirstFrame(QWidget& window);
 
 }  // namespace sansu::app
