@@ -155,9 +155,11 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
     if (onDevicePixels && opaque_) {
         paintDeviceBack();
     }
-    if (needsHeavyText(font(), devicePixelRatioF())) {
+    // Without a text or a frame QLabel draws nothing: most of the board's cells are so.
+    const bool drawsText = !text().isEmpty() || frameShape() != QFrame::NoFrame;
+    if (drawsText && needsHeavyText(font(), devicePixelRatioF())) {
         paintHeavyCaption();
-    } else {
+    } else if (drawsText) {
         QLabel::paintEvent(event);
     }
     if (border_ && onDevicePixels) {
