@@ -85,6 +85,25 @@ QImage painted(const Painting& p, sansu::window::HeavyTextCache* cache) {
     return image;
 }
 
+// The painting's outlines filled as one path, as fillHeavyText fills them glyph by glyph.
+QImage filledAtOnce(const Painting& p) {
+    QImage image = patterned(QSize(640, 360), p.devicePixelRatio, p.format);
+    QPainter painter(&image);
+    painter.translate(p.offset);
+    if (!p.clip.isEmpty()) {
+        painter.setClipRegion(p.clip);
+    }
+    painter.setFont(p.font);
+    const sansu::window::HeavyTextShape shape =
+        sansu::window::heavyTextShape(painter, p.rect, p.flags, p.text);
+    if (shape.clipToRect) {
+        painter.setClipRect(p.rect, Qt::IntersectClip);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape.outline, p.pen);
+    return image;
+}
+
 int differingPixels(const QImage& a, const QImage& b) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -230,6 +249,22 @@ class TestHeavyText : public QObject {
                      qPrintable(
                          QStringLiteral("painting %1: %2 pixels differ").arg(time).arg(differing)));
         }
+    }
+
+    void glyphByGlyphIsOneFill_data() {
+        keptCaptionIsTheFill_data();
+        Painting p = caption(96);
+        p.font.setLetterSpacing(QFont::AbsoluteSpacing, -40);
+        QTest::newRow("glyphs overlapping") << p;
+        p.font.setLetterSpacing(QFont::AbsoluteSpacing, -22);
+        QTest::newRow("glyphs touching at their edges") << p;
+    }
+
+    // Glyphs are filled apart where no pixel is shared; where one is, together.
+    void glyphByGlyphIsOneFill() {
+        QFETCH(Painting, painting);
+        const int differing = differingPixels(painted(painting, nullptr), filledAtOnce(painting));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 
     void changeIsNotStale_data() {

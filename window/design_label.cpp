@@ -90,6 +90,28 @@ QRect DesignLabel::textArea(const QString& shown) const {
            rect();
 }
 
+void DesignLabel::setColours(const QColor& fore, const QColor& back) {
+    // The board's cells and most captions share a colour pair under one parent: they share one
+    // palette too, instead of each copying every brush to change two.
+    struct Made {
+        QPalette base;
+        QRgb fore = 0;
+        QRgb back = 0;
+        QPalette palette;
+    };
+    static Made last;
+    const QPalette base = palette();
+    const bool sameBase = base.isCopyOf(last.base) ||
+                          (base.resolveMask() == last.base.resolveMask() && base == last.base);
+    if (!sameBase || last.fore != fore.rgba() || last.back != back.rgba()) {
+        QPalette pal = base;
+        pal.setColor(QPalette::WindowText, fore);  // every colour group: disabled looks the same
+        pal.setColor(QPalette::Window, back);
+        last = {base, fore.rgba(), back.rgba(), pal};
+    }
+    setPalette(last.palette);
+}
+
 void DesignLabel::setForeColour(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);  // every colour group: disabled looks the same
@@ -133,9 +155,11 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
     if (onDevicePixels && opaque_) {
         paintDeviceBack();
     }
-    if (needsHeavyText(font(), devicePixelRatioF())) {
+    // Without a text or a frame QLabel draws nothing: most of the board's cells are so.
+    const bool drawsText = !text().isEmpty() || frameShape() != QFrame::NoFrame;
+    if (drawsText && needsHeavyText(font(), devicePixelRatioF())) {
         paintHeavyCaption();
-    } else {
+    } else if (drawsText) {
         QLabel::paintEvent(event);
     }
     if (border_ && onDevicePixels) {

@@ -28,6 +28,8 @@ class DesignLabel final : public QLabel {
     void setCaptionWithheld(bool withheld);
     [[nodiscard]] bool captionWithheld() const { return withheld_; }
 
+    // Both colours at once: one palette change instead of two.
+    void setColours(const QColor& fore, const QColor& back);
     void setForeColour(const QColor& colour);
     [[nodiscard]] QColor foreColour() const;
     void setBackColour(const QColor& colour);

@@ -128,8 +128,7 @@ void Form1::build() {
             }
             case ControlKind::Label: {
                 auto* label = new DesignLabel(parent);
-                label->setForeColour(QColor::fromRgb(c.fore));
-                label->setBackColour(QColor::fromRgb(c.back));
+                label->setColours(QColor::fromRgb(c.fore), QColor::fromRgb(c.back));
                 label->setOpaque(c.opaque);
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));

@@ -55,7 +55,7 @@ QRawFont smallFace(const QRawFont& large, const QFont& font) {
 }
 
 // The glyphs of `run`, outlined at the small size and scaled to the run's.
-void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, QPainterPath& path) {
+void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, HeavyTextShape& shape) {
     const QRawFont large = run.rawFont();
     const QRawFont small = smallFace(large, font);
     const qreal factor = large.pixelSize() / kOutlineSize;
@@ -63,9 +63,44 @@ void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, QPaint
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const QPointF at = origin + positions.at(i);
-        path.addPath(
-            QTransform(factor, 0, 0, factor, at.x(), at.y()).map(small.pathForGlyph(glyphs.at(i))));
+        QPainterPath glyph =
+            QTransform(factor, 0, 0, factor, at.x(), at.y()).map(small.pathForGlyph(glyphs.at(i)));
+        glyph.setFillRule(Qt::WindingFill);
+        shape.outline.addPath(glyph);
+        shape.glyphs.append(std::move(glyph));
     }
+}
+
+// The glyphs in groups that share no device pixel, even at their edges: filled one group at a
+// time they give what one fill of them all gives, since every pixel's coverage comes from one
+// group alone. The rasterizer walks a large outline again for every band of rows it renders,
+// so many small fills cost far less than one large one.
+QList<QPainterPath> apartOnDevice(const QList<QPainterPath>& glyphs, const QTransform& device) {
+    QList<QPainterPath> groups;
+    QList<QRect> areas;
+    for (const QPainterPath& glyph : glyphs) {
+        if (glyph.isEmpty()) {
+            continue;
+        }
+        QPainterPath group = glyph;
+        QRect area =
+            device.mapRect(glyph.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        // Merge every group it touches, until it touches none.
+        for (qsizetype i = 0; i < areas.size();) {
+            if (areas.at(i).intersects(area)) {
+                group.addPath(groups.at(i));
+                area |= areas.at(i);
+                groups.removeAt(i);
+                areas.removeAt(i);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        groups.append(group);
+        areas.append(area);
+    }
+    return groups;
 }
 
 }  // namespace
@@ -140,7 +175,7 @@ HeavyTextShape heavyTextShape(const QPainter& painter, const QRectF& rect, int f
         const QTextLine line = layout.lineAt(i);
         const QPointF origin(rect.x() + across(line.horizontalAdvance()), rect.y() + down);
         for (const QGlyphRun& run : line.glyphRuns()) {
-            addOutlines(run, painter.font(), origin, shape.outline);
+            addOutlines(run, painter.font(), origin, shape);
         }
     }
     const QRectF bounds(rect.x() + across(width), rect.y() + down, width, height);
@@ -159,7 +194,16 @@ void fillHeavyText(QPainter& painter, const QRectF& rect, const HeavyTextShape& 
     painter.setRenderHint(QPainter::Antialiasing,
                           painter.testRenderHint(QPainter::TextAntialiasing) &&
                               (painter.font().styleStrategy() & QFont::NoAntialias) == 0);
-    painter.fillPath(shape.outline, painter.pen().brush());
+    const QBrush brush = painter.pen().brush();
+    const bool apartIsSame = brush.style() == Qt::SolidPattern && painter.opacity() == 1.0 &&
+                             painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (apartIsSame) {
+        for (const QPainterPath& group : apartOnDevice(shape.glyphs, painter.deviceTransform())) {
+            painter.fillPath(group, brush);
+        }
+    } else {
+        painter.fillPath(shape.outline, brush);
+    }
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -30,7 +31,8 @@ void drawHeavyText(QPainter& painter, const QRectF& rect, int flags, const QStri
 // The outlines drawHeavyText fills, laid out in `rect` for the painter's font and device.
 struct HeavyTextShape {
     QPainterPath outline;
-    bool clipToRect = false;  // the lines run out of the rect and are cut at its edges
+    QList<QPainterPath> glyphs;  // the outline, a glyph a path
+    bool clipToRect = false;     // the lines run out of the rect and are cut at its edges
 };
 [[nodiscard]] HeavyTextShape heavyTextShape(const QPainter& painter, const QRectF& rect, int flags,
                                             const QString& text);
