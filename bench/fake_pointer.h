@@ -5,7 +5,7 @@
 
 #include <QPoint>
 
-struct xcb_connection_t;
+#include "x_display.h"
 
 namespace sansu::bench {
 
@@ -14,7 +14,6 @@ namespace sansu::bench {
 class FakePointer {
   public:
     FakePointer();
-    ~FakePointer();
     FakePointer(const FakePointer&) = delete;
     FakePointer& operator=(const FakePointer&) = delete;
 
@@ -29,8 +28,7 @@ class FakePointer {
   private:
     void send(int type, int detail, QPoint pixel = {});
 
-    xcb_connection_t* connection_ = nullptr;
-    unsigned root_ = 0;
+    XDisplay display_;
     bool usable_ = false;
 };
 

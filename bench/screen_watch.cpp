@@ -25,57 +25,43 @@ using Reply = std::unique_ptr<T, FreeReply>;
 }  // namespace
 
 ScreenWatch::ScreenWatch() {
-    int screenNumber = 0;
-    connection_ = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection_) != 0) {
+    if (!display_.connected()) {
         return;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
-        return;
-    }
-    root_ = screens.data->root;
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    const xcb_query_extension_reply_t* damage =
+        xcb_get_extension_data(display_.connection(), &xcb_damage_id);
     if (damage == nullptr || damage->present == 0) {
         return;
     }
     damageEvent_ = damage->first_event;
     const Reply<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
-        connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+        display_.connection(), xcb_damage_query_version(display_.connection(), 1, 1), nullptr));
     if (!version) {
         return;
     }
     // Every rectangle as it is drawn, so nothing needs acknowledging between reports.
-    xcb_damage_create(connection_, xcb_generate_id(connection_), root_,
-                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_damage_create(display_.connection(), xcb_generate_id(display_.connection()),
+                      display_.root(), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const Reply<xcb_generic_error_t> error(xcb_request_check(
-        connection_,
-        xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &events)));
+    const Reply<xcb_generic_error_t> error(
+        xcb_request_check(display_.connection(),
+                          xcb_change_window_attributes_checked(
+                              display_.connection(), display_.root(), XCB_CW_EVENT_MASK, &events)));
     usable_ = !error;
-}
-
-ScreenWatch::~ScreenWatch() {
-    if (connection_ != nullptr) {
-        xcb_disconnect(connection_);
-    }
 }
 
 std::optional<ScreenWatch::Event> ScreenWatch::next(std::int64_t deadlineNs) {
     for (;;) {
-        xcb_generic_event_t* raw = xcb_poll_for_event(connection_);
+        xcb_generic_event_t* raw = xcb_poll_for_event(display_.connection());
         if (raw == nullptr) {
-            if (xcb_connection_has_error(connection_) != 0) {
+            if (xcb_connection_has_error(display_.connection()) != 0) {
                 return std::nullopt;
             }
             const std::int64_t leftMs = (deadlineNs - steadyNanoseconds()) / 1000000;
             if (leftMs <= 0) {
                 return std::nullopt;
             }
-            pollfd p{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            pollfd p{xcb_get_file_descriptor(display_.connection()), POLLIN, 0};
             poll(&p, 1, static_cast<int>(std::min<std::int64_t>(leftMs, 1000)));
             continue;
         }
@@ -101,7 +87,7 @@ std::optional<ScreenWatch::Event> ScreenWatch::translate(void* raw, std::int64_t
             return std::nullopt;  // menus and tooltips, not a program's window
         }
         const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(
-            connection_, xcb_get_geometry(connection_, map->window), nullptr));
+            display_.connection(), xcb_get_geometry(display_.connection(), map->window), nullptr));
         if (!geometry) {
             return std::nullopt;  // gone again already
         }
@@ -119,14 +105,15 @@ std::optional<ScreenWatch::Event> ScreenWatch::translate(void* raw, std::int64_t
 
 void ScreenWatch::raise(unsigned window) {
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_flush(connection_);
+    xcb_configure_window(display_.connection(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(display_.connection());
 }
 
 void ScreenWatch::discardPending() {
     // A round trip: whatever the server sent before its reply is then in the queue.
-    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    std::free(xcb_get_input_focus_reply(display_.connection(),
+                                        xcb_get_input_focus(display_.connection()), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(display_.connection())) {
         std::free(event);
     }
 }
@@ -134,8 +121,8 @@ void ScreenWatch::discardPending() {
 std::vector<std::uint32_t> ScreenWatch::pixels(QRect area) {
     std::vector<std::uint32_t> out;
     const Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
+        display_.connection(),
+        xcb_get_image(display_.connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, display_.root(),
                       static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
                       static_cast<std::uint16_t>(area.width()),
                       static_cast<std::uint16_t>(area.height()), 0x00ffffff),

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-struct xcb_connection_t;
+#include "x_display.h"
 
 namespace sansu::bench {
 
@@ -18,7 +18,6 @@ namespace sansu::bench {
 class ScreenWatch {
   public:
     ScreenWatch();
-    ~ScreenWatch();
     ScreenWatch(const ScreenWatch&) = delete;
     ScreenWatch& operator=(const ScreenWatch&) = delete;
 
@@ -50,8 +49,7 @@ class ScreenWatch {
   private:
     std::optional<Event> translate(void* event, std::int64_t seenNs);
 
-    xcb_connection_t* connection_ = nullptr;
-    unsigned root_ = 0;
+    XDisplay display_;
     std::uint8_t damageEvent_ = 0;
     bool usable_ = false;
 };

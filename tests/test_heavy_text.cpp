@@ -66,15 +66,20 @@ struct Painting {
     QString text;
 };
 
-// The painting's pixels, filled directly or through `cache`.
-QImage painted(const Painting& p, sansu::window::HeavyTextCache* cache) {
-    QImage image = patterned(QSize(640, 360), p.devicePixelRatio, p.format);
-    QPainter painter(&image);
+// The painter placed and clipped as the control's paint event has it, in its font.
+void placePainter(QPainter& painter, const Painting& p) {
     painter.translate(p.offset);
     if (!p.clip.isEmpty()) {
         painter.setClipRegion(p.clip);
     }
     painter.setFont(p.font);
+}
+
+// The painting's pixels, filled directly or through `cache`.
+QImage painted(const Painting& p, sansu::window::HeavyTextCache* cache) {
+    QImage image = patterned(QSize(640, 360), p.devicePixelRatio, p.format);
+    QPainter painter(&image);
+    placePainter(painter, p);
     painter.setPen(p.pen);
     if (cache != nullptr) {
         cache->draw(painter, p.rect, p.flags, p.text);
@@ -89,11 +94,7 @@ QImage painted(const Painting& p, sansu::window::HeavyTextCache* cache) {
 QImage filledAtOnce(const Painting& p) {
     QImage image = patterned(QSize(640, 360), p.devicePixelRatio, p.format);
     QPainter painter(&image);
-    painter.translate(p.offset);
-    if (!p.clip.isEmpty()) {
-        painter.setClipRegion(p.clip);
-    }
-    painter.setFont(p.font);
+    placePainter(painter, p);
     const sansu::window::HeavyTextShape shape =
         sansu::window::heavyTextShape(painter, p.rect, p.flags, p.text);
     if (shape.clipToRect) {
