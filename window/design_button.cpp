@@ -4,6 +4,7 @@
 #include "window/design_button.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include "window/heavy_text.h"
 
@@ -11,6 +12,23 @@ namespace sansu::window {
 
 DesignButton::DesignButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::NoFocus);
+    // The face covers every pixel, so a repaint of the button need not paint what is
+    // behind it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Painting resumes as the button comes up, before its click is handled.
+    connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
+}
+
+void DesignButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The toolkit's button paints its raised face in a frame of its own before it reports
+    // the click; a native button paints it with whatever the click changes, in one frame,
+    // and what the click shows comes that much sooner.
+    const QPointer<DesignButton> guard(this);
+    setUpdatesEnabled(false);
+    QPushButton::mouseReleaseEvent(event);
+    if (guard) {
+        setUpdatesEnabled(true);  // a release that was no click
+    }
 }
 
 void DesignButton::setBackColour(const QColor& colour) {

@@ -20,6 +20,7 @@ class DesignButton final : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QColor face_{0xE0, 0xE0, 0xE0};
