@@ -3,7 +3,9 @@
 
 // Single, double and triple clicks through the X server on the real window, timed as a
 // mouse makes them: on the hint line a double click counts as one click, so the hint a
-// child double-clicks stays shown; an answer button grades a double click once.
+// child double-clicks stays shown; an answer button grades a double click once, and a
+// clicked answer button is painted next with what its click changed, not in a frame of its
+// own before.
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStringList>
@@ -46,6 +48,25 @@ class ButtonLog final : public QObject {
                 break;
             default:
                 break;
+        }
+        return false;
+    }
+};
+
+// What a button goes through as the window handles a click on it: its release, and each
+// painting with the state it was painted in.
+class PaintLog final : public QObject {
+  public:
+    QStringList events;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* button = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease) {
+            events << QStringLiteral("release");
+        } else if (event->type() == QEvent::Paint && button != nullptr) {
+            events << (button->isEnabled() ? QStringLiteral("paint enabled")
+                                           : QStringLiteral("paint disabled"));
         }
         return false;
     }
@@ -133,6 +154,27 @@ class TestRealClicks : public QObject {
         const QImage line = sansu::test::grabScreen(sansu::test::onScreen(hintLine()));
         const int green = sansu::test::pixelsOf(line, line.rect(), kHintShown);
         QVERIFY2(shown ? green > 20 : green == 0, qPrintable(QString::number(green)));
+    }
+
+    void aClickedAnswerIsPaintedWithItsEffect() {
+        QWidget* answer = control(QStringLiteral("Command3(0)"));
+        QVERIFY(answer->isVisible() && answer->isEnabled());
+        PaintLog paints;
+        answer->installEventFilter(&paints);
+        clickOn(answer, 1);
+        answer->removeEventFilter(&paints);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // Grading disables the answers before anything else; the raised face of the
+        // released button comes in that same frame, already disabled.
+        const qsizetype release = paints.events.indexOf(QStringLiteral("release"));
+        QVERIFY2(release >= 0 && release + 1 < paints.events.size(),
+                 qPrintable(paints.events.join(QStringLiteral(", "))));
+        QCOMPARE(paints.events.at(release + 1), QStringLiteral("paint disabled"));
+        // And it is painted again once the next question enables it.
+        QVERIFY(answer->updatesEnabled());
+        QCOMPARE(paints.events.last(), QStringLiteral("paint enabled"));
     }
 
   private:
