@@ -3,6 +3,7 @@
 
 #include "window/design_button.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -12,11 +13,18 @@ namespace sansu::window {
 
 DesignButton::DesignButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    // The face covers every pixel, so a repaint of the button need not paint what is
-    // behind it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // Painting resumes as the button comes up, before its click is handled.
     connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
+}
+
+bool DesignButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    if (event->type() == QEvent::Polish) {
+        // The face covers every pixel, so a repaint of the button need not paint what is
+        // behind it first. Set once polished: the style's polish takes the attribute away.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return handled;
 }
 
 void DesignButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -19,6 +19,7 @@ class DesignButton final : public QPushButton {
     [[nodiscard]] QColor backColour() const { return face_; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
