@@ -5,7 +5,7 @@
 // mouse makes them: on the hint line a double click counts as one click, so the hint a
 // child double-clicks stays shown; an answer button grades a double click once, and a
 // clicked answer button is painted next with what its click changed, not in a frame of its
-// own before.
+// own before, and with nothing behind it painted first.
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "support/controls.h"
 #include "support/real_window.h"
@@ -54,22 +55,39 @@ class ButtonLog final : public QObject {
 };
 
 // What a button goes through as the window handles a click on it: its release, and each
-// painting with the state it was painted in.
+// painting with the state it was painted in; and each painting of what lies behind it.
 class PaintLog final : public QObject {
   public:
+    explicit PaintLog(QWidget* button) : button_(button) {
+        button_->installEventFilter(this);
+        button_->parentWidget()->installEventFilter(this);
+    }
+    ~PaintLog() override {
+        button_->removeEventFilter(this);
+        button_->parentWidget()->removeEventFilter(this);
+    }
+    PaintLog(const PaintLog&) = delete;
+    PaintLog& operator=(const PaintLog&) = delete;
+
     QStringList events;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* button = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched != button_) {
+            if (event->type() == QEvent::Paint) {
+                events << QStringLiteral("behind painted");
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
             events << QStringLiteral("release");
-        } else if (event->type() == QEvent::Paint && button != nullptr) {
-            events << (button->isEnabled() ? QStringLiteral("paint enabled")
-                                           : QStringLiteral("paint disabled"));
+        } else if (event->type() == QEvent::Paint) {
+            events << (button_->isEnabled() ? QStringLiteral("paint enabled")
+                                            : QStringLiteral("paint disabled"));
         }
         return false;
     }
+
+  private:
+    QWidget* button_;
 };
 
 }  // namespace
@@ -159,22 +177,23 @@ class TestRealClicks : public QObject {
     void aClickedAnswerIsPaintedWithItsEffect() {
         QWidget* answer = control(QStringLiteral("Command3(0)"));
         QVERIFY(answer->isVisible() && answer->isEnabled());
-        PaintLog paints;
-        answer->installEventFilter(&paints);
+        std::optional<PaintLog> paints(answer);
         clickOn(answer, 1);
-        answer->removeEventFilter(&paints);
+        const QStringList events = paints->events;
+        paints.reset();
         if (QTest::currentTestFailed()) {
             return;
         }
         // Grading disables the answers before anything else; the raised face of the
-        // released button comes in that same frame, already disabled.
-        const qsizetype release = paints.events.indexOf(QStringLiteral("release"));
-        QVERIFY2(release >= 0 && release + 1 < paints.events.size(),
-                 qPrintable(paints.events.join(QStringLiteral(", "))));
-        QCOMPARE(paints.events.at(release + 1), QStringLiteral("paint disabled"));
+        // released button comes in that same frame, already disabled, and nothing behind
+        // the button is painted first.
+        const qsizetype release = events.indexOf(QStringLiteral("release"));
+        QVERIFY2(release >= 0 && release + 1 < events.size(),
+                 qPrintable(events.join(QStringLiteral(", "))));
+        QCOMPARE(events.at(release + 1), QStringLiteral("paint disabled"));
         // And it is painted again once the next question enables it.
         QVERIFY(answer->updatesEnabled());
-        QCOMPARE(paints.events.last(), QStringLiteral("paint enabled"));
+        QCOMPARE(events.filter(QStringLiteral("paint ")).last(), QStringLiteral("paint enabled"));
     }
 
   private:
