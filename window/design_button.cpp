@@ -4,6 +4,7 @@
 #include "window/design_button.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -13,7 +14,6 @@ namespace sansu::window {
 
 DesignButton::DesignButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    // Painting resumes as the button comes up, before its click is handled.
     connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
 }
 
@@ -30,12 +30,17 @@ bool DesignButton::event(QEvent* event) {
 void DesignButton::mouseReleaseEvent(QMouseEvent* event) {
     // The toolkit's button paints its raised face in a frame of its own before it reports
     // the click; a native button paints it with whatever the click changes, in one frame,
-    // and what the click shows comes that much sooner.
+    // and what the click shows comes that much sooner. Painting resumes as the button comes
+    // up (released), before the click is handled.
+    const bool clicks =
+        event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
     const QPointer<DesignButton> guard(this);
-    setUpdatesEnabled(false);
+    if (clicks) {
+        setUpdatesEnabled(false);
+    }
     QPushButton::mouseReleaseEvent(event);
     if (guard) {
-        setUpdatesEnabled(true);  // a release that was no click
+        setUpdatesEnabled(true);  // no-op once released
     }
 }
 
