@@ -29,9 +29,9 @@ bool DesignButton::event(QEvent* event) {
 
 void DesignButton::mouseReleaseEvent(QMouseEvent* event) {
     // The toolkit's button paints its raised face in a frame of its own before it reports
-    // the click; a native button paints it with whatever the click changes, in one frame,
-    // and what the click shows comes that much sooner. Painting resumes as the button comes
-    // up (released), before the click is handled.
+    // the click. Held until the button comes up (released), just before the click is
+    // handled, the face is painted with whatever the click changes, in one frame, and what
+    // the click shows comes that much sooner.
     const bool clicks =
         event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
     const QPointer<DesignButton> guard(this);
