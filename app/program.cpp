@@ -14,6 +14,7 @@
 #include "platform/desk.h"
 #include "platform/display_start.h"
 #include "platform/japanese_fonts.h"
+#include "platform/session_bus.h"
 #include "platform/single_instance.h"
 #include "platform/termination_requests.h"
 #include "window/form1.h"
@@ -76,6 +77,8 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
     if (instance.alreadyRunning()) {
         return 0;  // that run came to the front; its board stays as it was
     }
+    // The bus is reached while the fonts are read and the window is built.
+    const platform::SessionBusAhead sessionBus;
     platform::warnWhenJapaneseFontsMissing(kProgramName);
     return runDrill([&](window::Form1& form, drill::RunController& run) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
