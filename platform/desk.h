@@ -14,6 +14,10 @@ namespace sansu::platform {
 // to share (the offscreen platform). Needs the application object.
 [[nodiscard]] QString deskName();
 
+// Which kind of desk the toolkit runs on. Needs the application object.
+[[nodiscard]] bool onX11();
+[[nodiscard]] bool onWayland();
+
 // What a launcher gave this start to bring a window of its own to the front: a Wayland
 // activation token. Empty when it gave none, or on a desk that needs none.
 [[nodiscard]] QString launchActivationToken();

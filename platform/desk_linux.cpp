@@ -12,14 +12,6 @@
 namespace sansu::platform {
 namespace {
 
-bool onX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // A token travels to another process and into its environment: printable, no blanks.
 bool plausibleToken(const QByteArray& token) {
     constexpr qsizetype kLongest = 200;
@@ -28,6 +20,14 @@ bool plausibleToken(const QByteArray& token) {
 }
 
 }  // namespace
+
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QString deskName() {
     if (onX11()) {

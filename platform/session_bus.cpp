@@ -4,20 +4,14 @@
 #include "platform/session_bus.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
+
+#include "platform/desk.h"
 
 namespace sansu::platform {
-namespace {
-
-bool hasAccessibilityBridge() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
 
 SessionBusAhead::SessionBusAhead() {
-    if (hasAccessibilityBridge()) {
+    // Where the toolkit has its accessibility bridge.
+    if (onX11() || onWayland()) {
         // The toolkit keeps the session bus connection for the whole run, so whichever
         // thread asks first makes it for all.
         connecting_ = std::thread([] { (void)QDBusConnection::sessionBus(); });

@@ -42,11 +42,11 @@ void keepOutOfTaskLists(QWindow& window) {
     }
     // The state a window manager reads when the window is mapped; Qt adds its own states
     // (full screen) to what it finds there.
-    const std::array<xcb_atom_t, 3> named = atoms<3>(
+    const auto [state, skipTaskbar, skipPager] = atoms<3>(
         connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    const std::array<xcb_atom_t, 2> states{named.at(1), named.at(2)};
+    const std::array<xcb_atom_t, 2> states{skipTaskbar, skipPager};
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
-                        named.at(0), XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
+                        state, XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
                         states.data());
     xcb_flush(connection);
 }

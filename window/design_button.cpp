@@ -39,8 +39,8 @@ void DesignButton::mouseReleaseEvent(QMouseEvent* event) {
         setUpdatesEnabled(false);
     }
     QPushButton::mouseReleaseEvent(event);
-    if (guard) {
-        setUpdatesEnabled(true);  // no-op once released
+    if (clicks && guard) {
+        setUpdatesEnabled(true);  // in case no released() came; a no-op otherwise
     }
 }
 
