@@ -163,7 +163,7 @@ class TestWindowDesign : public QObject {
         auto* label = qobject_cast<DesignLabel*>(f.control(name));
         QVERIFY(label != nullptr);
         QCOMPARE(label->foreColour().name(), fore.name());
-        QCOMPARE(label->autoFillBackground(), opaque);
+        QCOMPARE(label->isOpaque(), opaque);
         QCOMPARE(label->hasBorder(), border);
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
         QVERIFY(label->alignment() & Qt::AlignTop);

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
-#include <QEvent>
 
 #include "window/design_label.h"
 #include "window/design_panel.h"
@@ -25,21 +24,6 @@ QString cellState(const QColor& colour) {
     }
     return QStringLiteral("まだ");
 }
-
-// Grading only recolours a cell; a palette change is the moment its state changes.
-class CellDescriber final : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange) {
-            auto* cell = static_cast<DesignLabel*>(watched);
-            cell->setAccessibleDescription(cellState(cell->backColour()));
-        }
-        return false;
-    }
-};
 
 QAccessibleInterface* paneForPanel(const QString& className, QObject* object) {
     if (className == QLatin1String(DesignPanel::staticMetaObject.className())) {
@@ -73,12 +57,13 @@ void describeForAssistiveTools(QWidget& form, const DescribedControls& controls)
         controls.formulaButtons.at(i)->setAccessibleDescription(
             QStringLiteral("しき %1").arg(i + 1));
     }
-    auto* describer = new CellDescriber(&form);
     for (int k = 1; k <= kProgressCells; ++k) {
         DesignLabel* cell = controls.cells.at(k);
         cell->setAccessibleName(QStringLiteral("%1 もんめ").arg(k));
         cell->setAccessibleDescription(cellState(cell->backColour()));
-        cell->installEventFilter(describer);
+        // Grading only recolours a cell: the moment its state changes.
+        QObject::connect(cell, &DesignLabel::backColourChanged, cell,
+                         [cell] { cell->setAccessibleDescription(cellState(cell->backColour())); });
     }
 }
 

@@ -91,23 +91,22 @@ QRect DesignLabel::textArea(const QString& shown) const {
 }
 
 void DesignLabel::setColours(const QColor& fore, const QColor& back) {
-    // The board's cells and most captions share a colour pair under one parent: they share one
-    // palette too, instead of each copying every brush to change two.
+    setBackColour(back);
+    // The board's cells and most captions share a fore colour under one parent: they share one
+    // palette too, instead of each copying every brush to change one.
     struct Made {
         QPalette base;
         QRgb fore = 0;
-        QRgb back = 0;
         QPalette palette;
     };
     static Made last;
     const QPalette base = palette();
     const bool sameBase = base.isCopyOf(last.base) ||
                           (base.resolveMask() == last.base.resolveMask() && base == last.base);
-    if (!sameBase || last.fore != fore.rgba() || last.back != back.rgba()) {
+    if (!sameBase || last.fore != fore.rgba()) {
         QPalette pal = base;
         pal.setColor(QPalette::WindowText, fore);  // every colour group: disabled looks the same
-        pal.setColor(QPalette::Window, back);
-        last = {base, fore.rgba(), back.rgba(), pal};
+        last = {base, fore.rgba(), pal};
     }
     setPalette(last.palette);
 }
@@ -123,24 +122,31 @@ QColor DesignLabel::foreColour() const {
 }
 
 void DesignLabel::setBackColour(const QColor& colour) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
-}
-
-QColor DesignLabel::backColour() const {
-    return palette().color(QPalette::Active, QPalette::Window);
+    if (colour == back_) {
+        return;
+    }
+    back_ = colour;
+    if (opaque_) {
+        update();
+    }
+    emit backColourChanged();
 }
 
 void DesignLabel::setOpaque(bool opaque) {
     opaque_ = opaque;
-    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+    updateOpaqueness();
+    update();
 }
 
 void DesignLabel::setDeviceBox(const QRect& box) {
     deviceBox_ = box;
-    setAutoFillBackground(opaque_ && deviceBox_.isNull());
+    updateOpaqueness();
     update();
+}
+
+void DesignLabel::updateOpaqueness() {
+    // A back on device pixels may leave a device pixel of its own rect to what is behind.
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque_ && deviceBox_.isNull());
 }
 
 void DesignLabel::setBorder(bool border) {
@@ -154,6 +160,8 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
     const bool onDevicePixels = !deviceBox_.isNull();
     if (onDevicePixels && opaque_) {
         paintDeviceBack();
+    } else if (opaque_) {
+        paintBack();
     }
     // Without a text or a frame QLabel draws nothing: most of the board's cells are so.
     const bool drawsText = !text().isEmpty() || frameShape() != QFrame::NoFrame;
@@ -171,10 +179,15 @@ void DesignLabel::paintEvent(QPaintEvent* event) {
     }
 }
 
+void DesignLabel::paintBack() {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+}
+
 void DesignLabel::paintDeviceBack() {
     QPainter painter(this);
     paintInWindowPixels(painter, *this);
-    painter.fillRect(deviceBox_, backColour());
+    painter.fillRect(deviceBox_, back_);
 }
 
 void DesignLabel::paintDeviceBorder() {

@@ -28,12 +28,14 @@ class DesignLabel final : public QLabel {
     void setCaptionWithheld(bool withheld);
     [[nodiscard]] bool captionWithheld() const { return withheld_; }
 
-    // Both colours at once: one palette change instead of two.
+    // Both colours at once: at most one palette change.
     void setColours(const QColor& fore, const QColor& back);
     void setForeColour(const QColor& colour);
     [[nodiscard]] QColor foreColour() const;
+    // The back is the label's own, not its palette's: the toolkit takes any palette change
+    // for a change of what is opaque, and works out again what every parent has to paint.
     void setBackColour(const QColor& colour);
-    [[nodiscard]] QColor backColour() const;
+    [[nodiscard]] const QColor& backColour() const { return back_; }
     void setOpaque(bool opaque);
     [[nodiscard]] bool isOpaque() const { return opaque_; }
     void setBorder(bool border);
@@ -49,6 +51,7 @@ class DesignLabel final : public QLabel {
 
   signals:
     void clicked();
+    void backColourChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,7 +65,10 @@ class DesignLabel final : public QLabel {
     // Where `shown` is drawn, with room for what lies outside its lines' boxes.
     [[nodiscard]] QRect textArea(const QString& shown) const;
     void paintHeavyCaption();
+    void paintBack();
     void paintDeviceBack();
+    // Opaque to the toolkit while its back covers all of it.
+    void updateOpaqueness();
     void paintDeviceBorder();
 
     // Where the text shown was drawn, laid out once when it was set, for the font and box then.
@@ -77,6 +83,7 @@ class DesignLabel final : public QLabel {
     bool withheld_ = false;
     bool border_ = false;
     bool opaque_ = false;
+    QColor back_;
     QRect deviceBox_;
     bool pressed_ = false;
 };
