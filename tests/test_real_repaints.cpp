@@ -123,6 +123,54 @@ class TestRealRepaints : public QObject {
         }
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
+
+    // A disabled answer button repaints only its caption: nothing of the enabled caption may
+    // be left, whatever its length, drawn small or large.
+    void aDisabledButtonLeavesNothingOfItsEnabledCaption_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("caption");
+        for (const double scale : {1.0, 3.275}) {
+            QTest::addRow("one digit at %g", scale) << scale << QStringLiteral("7");
+            QTest::addRow("three digits at %g", scale) << scale << QStringLiteral("100");
+            QTest::addRow("a decimal at %g", scale) << scale << QStringLiteral("4.5");
+        }
+    }
+
+    void aDisabledButtonLeavesNothingOfItsEnabledCaption() {
+        QFETCH(double, scale);
+        QFETCH(QString, caption);
+        sansu::platform::VirtualPlatform platform;
+        Form1 form(platform, DesignScale(scale));
+        form.setAnswerCaption(0, caption);
+        form.showAnswerButtons(true);
+        QWidget* button = answerButton(form, 0);
+        const QPoint onForm = button->mapTo(&form, QPoint());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        form.resize(onForm.x() + screen.width(), onForm.y() + screen.height());
+        form.move(-onForm);
+        form.show();
+        form.raise();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(100);
+        const QRect area = QRect(button->mapToGlobal(QPoint()), button->size()) & screen;
+        const QImage enabled = sansu::test::grabScreen(area);
+
+        form.setAnswerButtonsEnabled(false);
+        QTest::qWait(100);
+        const QImage left = sansu::test::grabScreen(area);
+        button->repaint();
+        QTest::qWait(100);
+        const QImage whole = sansu::test::grabScreen(area);
+        form.hide();
+
+        QVERIFY2(differingPixels(enabled, whole) > 0, "a disabled caption looks enabled");
+        const int differing = differingPixels(left, whole);
+        if (differing != 0) {
+            sansu::test::saveScreenshot(left, QStringLiteral("disabled-left"));
+            sansu::test::saveScreenshot(whole, QStringLiteral("disabled-whole"));
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    }
 };
 
 QTEST_MAIN(TestRealRepaints)

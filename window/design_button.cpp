@@ -4,6 +4,7 @@
 #include "window/design_button.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +12,11 @@
 #include "window/heavy_text.h"
 
 namespace sansu::window {
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+}  // namespace
 
 DesignButton::DesignButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -42,6 +48,40 @@ void DesignButton::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks && guard) {
         setUpdatesEnabled(true);  // in case no released() came; a no-op otherwise
     }
+}
+
+void DesignButton::changeEvent(QEvent* event) {
+    // Enabled or not, the face and its bevel look the same: only the caption changes colour.
+    // Repainting just the caption keeps what a verdict's first frame draws and sends to the
+    // display small. A button that is down comes up as well, and is repainted whole.
+    const bool captionOnly =
+        event->type() == QEvent::EnabledChange && !isDown() && isVisible() && updatesEnabled();
+    if (!captionOnly) {
+        QPushButton::changeEvent(event);
+        return;
+    }
+    // Not setUpdatesEnabled(): turning it back on repaints the whole button.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    QPushButton::changeEvent(event);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(captionArea());
+}
+
+QRect DesignButton::captionBox() const {
+    return rect().adjusted(2, 2, -2, -2);
+}
+
+QRect DesignButton::captionArea() const {
+    if (text().isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    // A line's height of room all round holds any glyph's overhang; the pressed caption
+    // lies one pixel lower and to the right.
+    const int room = metrics.height();
+    const QRect drawn =
+        metrics.boundingRect(captionBox(), kCaptionFlags, text()).adjusted(0, 0, 1, 1);
+    return drawn.adjusted(-room, -room, room, room) & rect();
 }
 
 void DesignButton::setBackColour(const QColor& colour) {
@@ -77,12 +117,11 @@ void DesignButton::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     painter.setPen(
         pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const QRect box = r.adjusted(2, 2, -2, -2).translated(shift);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect box = captionBox().translated(shift);
     if (needsHeavyText(font(), devicePixelRatioF())) {
-        drawHeavyText(painter, box, flags, text());
+        drawHeavyText(painter, box, kCaptionFlags, text());
     } else {
-        painter.drawText(box, flags, text());
+        painter.drawText(box, kCaptionFlags, text());
     }
 }
 

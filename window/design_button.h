@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QRect>
 
 namespace sansu::window {
 
@@ -22,8 +23,14 @@ class DesignButton final : public QPushButton {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    [[nodiscard]] QRect captionBox() const;
+    // Where the caption is drawn, raised or pressed, with room for what lies outside its
+    // lines' boxes.
+    [[nodiscard]] QRect captionArea() const;
+
     QColor face_{0xE0, 0xE0, 0xE0};
 };
 
