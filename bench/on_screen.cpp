@@ -254,7 +254,7 @@ int main(int argc, char* argv[]) {
     }
     Figure frame;
     Figure memory;
-    const int pairs = quick ? 2 : 11;
+    const int pairs = quick ? 2 : 21;
     for (int i = 0; i < pairs; ++i) {
         const std::optional<Start> d = firstFrame(screen, drill);
         const std::optional<Start> f = d ? firstFrame(screen, floor) : std::nullopt;
@@ -284,7 +284,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         Figure click;
-        const int clickPairs = quick ? 3 : 15;
+        const int clickPairs = quick ? 3 : 25;
         for (int i = 0; i < clickPairs; ++i) {
             const std::optional<double> dMs =
                 bringToFront(screen, *d)
