@@ -79,9 +79,10 @@ QRect DesignButton::captionArea() const {
     // A line's height of room all round holds any glyph's overhang; the pressed caption
     // lies one pixel lower and to the right.
     const int room = metrics.height();
-    const QRect drawn =
-        metrics.boundingRect(captionBox(), kCaptionFlags, text()).adjusted(0, 0, 1, 1);
-    return drawn.adjusted(-room, -room, room, room) & rect();
+    const bool known = drawn_.text == text() && drawn_.size == size() && drawn_.font == font();
+    const QRect laidOut =
+        known ? drawn_.area : metrics.boundingRect(captionBox(), kCaptionFlags, text());
+    return laidOut.adjusted(-room, -room, room + 1, room + 1) & rect();
 }
 
 void DesignButton::setBackColour(const QColor& colour) {
@@ -121,7 +122,9 @@ void DesignButton::paintEvent(QPaintEvent* /*event*/) {
     if (needsHeavyText(font(), devicePixelRatioF())) {
         drawHeavyText(painter, box, kCaptionFlags, text());
     } else {
-        painter.drawText(box, kCaptionFlags, text());
+        QRect area;
+        painter.drawText(box, kCaptionFlags, text(), &area);
+        drawn_ = {text(), font(), size(), area.translated(-shift)};
     }
 }
 

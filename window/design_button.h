@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
+#include <QString>
 
 namespace sansu::window {
 
@@ -31,6 +34,15 @@ class DesignButton final : public QPushButton {
     // lines' boxes.
     [[nodiscard]] QRect captionArea() const;
 
+    // Where the caption was last drawn, raised, for the caption, font and size then: the
+    // caption's area comes from there without laying the caption out again.
+    struct DrawnCaption {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect area;
+    };
+    DrawnCaption drawn_;
     QColor face_{0xE0, 0xE0, 0xE0};
 };
 
