@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "platform/virtual_platform.h"
@@ -49,6 +50,48 @@ QWidget* labelOf(const Form1& form, const QString& which) {
     }
     return which == QLatin1String("bond box") ? bondBox(form, 0)
                                               : label(form, QStringLiteral("Label5(0)"));
+}
+
+// Shows the window as large as the screen with `control`'s top left at the screen's, and
+// returns where the control lies on screen.
+QRect showWithControlAtScreenOrigin(Form1& form, const QWidget& control) {
+    const QPoint onForm = control.mapTo(&form, QPoint());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    form.resize(onForm.x() + screen.width(), onForm.y() + screen.height());
+    form.move(-onForm);
+    form.show();
+    form.raise();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return {};
+    }
+    return QRect(control.mapToGlobal(QPoint()), control.size()) & screen;
+}
+
+// What `area` shows once `change` is painted, and what a repaint of `control` whole shows.
+struct Painted {
+    QImage left;
+    QImage whole;
+};
+
+Painted afterChangeAndWhole(QWidget& control, const QRect& area,
+                            const std::function<void()>& change) {
+    change();
+    QTest::qWait(100);
+    Painted painted{sansu::test::grabScreen(area), {}};
+    control.repaint();
+    QTest::qWait(100);
+    painted.whole = sansu::test::grabScreen(area);
+    return painted;
+}
+
+// Pixels left differing from a whole repaint; both images are saved as `name` when any do.
+int differingFromWhole(const Painted& painted, const QString& name) {
+    const int differing = differingPixels(painted.left, painted.whole);
+    if (differing != 0) {
+        sansu::test::saveScreenshot(painted.left, name + QStringLiteral("-left"));
+        sansu::test::saveScreenshot(painted.whole, name + QStringLiteral("-whole"));
+    }
+    return differing;
 }
 
 }  // namespace
@@ -94,33 +137,18 @@ class TestRealRepaints : public QObject {
         // Written while hidden: the label does not know where that text lies.
         write(form, which, QStringLiteral("ー"));
         QWidget* shown = labelOf(form, which);
-        // The label's top left at the screen's, the window as large as the screen.
-        const QPoint onForm = shown->mapTo(&form, QPoint());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        form.resize(onForm.x() + screen.width(), onForm.y() + screen.height());
-        form.move(-onForm);
-        form.show();
-        form.raise();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect area = showWithControlAtScreenOrigin(form, *shown);
+        QVERIFY(!area.isEmpty());
         write(form, which, before);
         QTest::qWait(100);
-        const QRect area = QRect(shown->mapToGlobal(QPoint()), shown->size()) & screen;
         const QImage old = sansu::test::grabScreen(area);
 
-        write(form, which, after);
-        QTest::qWait(100);
-        const QImage left = sansu::test::grabScreen(area);
-        shown->repaint();
-        QTest::qWait(100);
-        const QImage whole = sansu::test::grabScreen(area);
+        const Painted painted =
+            afterChangeAndWhole(*shown, area, [&] { write(form, which, after); });
         form.hide();
 
-        QVERIFY2(differingPixels(old, whole) > 0, "the new text looks like the old");
-        const int differing = differingPixels(left, whole);
-        if (differing != 0) {
-            sansu::test::saveScreenshot(left, QStringLiteral("repaint-left"));
-            sansu::test::saveScreenshot(whole, QStringLiteral("repaint-whole"));
-        }
+        QVERIFY2(differingPixels(old, painted.whole) > 0, "the new text looks like the old");
+        const int differing = differingFromWhole(painted, QStringLiteral("repaint"));
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 
@@ -144,31 +172,17 @@ class TestRealRepaints : public QObject {
         form.setAnswerCaption(0, caption);
         form.showAnswerButtons(true);
         QWidget* button = answerButton(form, 0);
-        const QPoint onForm = button->mapTo(&form, QPoint());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        form.resize(onForm.x() + screen.width(), onForm.y() + screen.height());
-        form.move(-onForm);
-        form.show();
-        form.raise();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect area = showWithControlAtScreenOrigin(form, *button);
+        QVERIFY(!area.isEmpty());
         QTest::qWait(100);
-        const QRect area = QRect(button->mapToGlobal(QPoint()), button->size()) & screen;
         const QImage enabled = sansu::test::grabScreen(area);
 
-        form.setAnswerButtonsEnabled(false);
-        QTest::qWait(100);
-        const QImage left = sansu::test::grabScreen(area);
-        button->repaint();
-        QTest::qWait(100);
-        const QImage whole = sansu::test::grabScreen(area);
+        const Painted painted =
+            afterChangeAndWhole(*button, area, [&] { form.setAnswerButtonsEnabled(false); });
         form.hide();
 
-        QVERIFY2(differingPixels(enabled, whole) > 0, "a disabled caption looks enabled");
-        const int differing = differingPixels(left, whole);
-        if (differing != 0) {
-            sansu::test::saveScreenshot(left, QStringLiteral("disabled-left"));
-            sansu::test::saveScreenshot(whole, QStringLiteral("disabled-whole"));
-        }
+        QVERIFY2(differingPixels(enabled, painted.whole) > 0, "a disabled caption looks enabled");
+        const int differing = differingFromWhole(painted, QStringLiteral("disabled"));
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 };
