@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 #include "support/controls.h"
 #include "support/drill_fixture.h"
@@ -87,6 +88,16 @@ QImage painted(const Painting& p, sansu::window::HeavyTextCache* cache) {
         sansu::window::fillHeavyText(
             painter, p.rect, sansu::window::heavyTextShape(painter, p.rect, p.flags, p.text));
     }
+    return image;
+}
+
+// The painting as QPainter::drawText draws it.
+QImage drawnByDrawText(const Painting& p) {
+    QImage image = patterned(QSize(640, 360), p.devicePixelRatio, p.format);
+    QPainter painter(&image);
+    placePainter(painter, p);
+    painter.setPen(p.pen);
+    painter.drawText(p.rect, p.flags, p.text);
     return image;
 }
 
@@ -266,6 +277,62 @@ class TestHeavyText : public QObject {
         QFETCH(Painting, painting);
         const int differing = differingPixels(painted(painting, nullptr), filledAtOnce(painting));
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    }
+
+    void whereDrawTextFillsOutlinesItIsTheSame_data() {
+        QTest::addColumn<Painting>("painting");
+        Painting p = caption(48);
+        p.devicePixelRatio = 2;
+        p.font.setItalic(true);
+        p.text = QStringLiteral("ぴよまめ で おぼえる！");
+        QTest::newRow("the title at 2x: bold made by the engine") << p;
+        p = caption(48);
+        p.devicePixelRatio = 2;
+        p.rect = QRect(300, 100, 78, 82);
+        p.flags = kButton;
+        p.text = QStringLiteral("X");
+        QTest::newRow("the exit button's X at 2x, centred both ways") << p;
+        p = caption(41);
+        p.devicePixelRatio = 1.6;
+        p.offset = QPointF(13, 7);
+        QTest::newRow("bold just above 64 device pixels, 1.6x, moved") << p;
+        p = caption(33);
+        p.font.setBold(false);
+        p.devicePixelRatio = 2;
+        p.flags = kTopLeft;
+        p.rect = QRect(20, 30, 250, 150);
+        p.text = QStringLiteral("ひとつ の りんご と ふたつ の みかん");
+        QTest::newRow("regular at 2x, wrapped") << p;
+        p = caption(72);
+        p.font.setBold(false);
+        p.flags = static_cast<int>(Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap);
+        QTest::newRow("regular at 1x, right and bottom") << p;
+    }
+
+    // Where the engine itself fills outlines and needs no bold made for it, the glyphs are
+    // its own, where it puts them. At most a few edge pixels differ from drawText, and by a
+    // few levels, from rounding in the outlines' sums; a glyph 1/64 pixel out of place
+    // differs by more than twice that.
+    void whereDrawTextFillsOutlinesItIsTheSame() {
+        QFETCH(Painting, painting);
+        QVERIFY(sansu::window::needsHeavyText(painting.font, painting.devicePixelRatio));
+        const QImage expected = drawnByDrawText(painting);
+        QVERIFY(differingPixels(expected, patterned(QSize(640, 360), painting.devicePixelRatio,
+                                                    painting.format)) > 1000);
+        const QImage actual = painted(painting, nullptr);
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb want = expected.pixel(x, y);
+                const QRgb got = actual.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(want) - qRed(got)),
+                                  std::abs(qGreen(want) - qGreen(got)),
+                                  std::abs(qBlue(want) - qBlue(got))});
+            }
+        }
+        QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 pixels differ, one by %2")
+                                            .arg(differingPixels(actual, expected))
+                                            .arg(worst)));
     }
 
     void changeIsNotStale_data() {

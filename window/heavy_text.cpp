@@ -25,6 +25,8 @@ namespace {
 constexpr qreal kSynthesisLimit = 64;
 // A size where it still does. It emboldens the unscaled outline, so the result scales exactly.
 constexpr qreal kOutlineSize = 32;
+// Above this many device pixels the raster engine fills glyphs as outlines, uncached.
+constexpr qreal kCachedGlyphLimit = 64;
 
 // The text as drawText sees it: a carriage return is a space, a line feed breaks the line.
 QString linesOf(const QString& text) {
@@ -54,15 +56,27 @@ QRawFont smallFace(const QRawFont& large, const QFont& font) {
     return face;
 }
 
-// The glyphs of `run`, outlined at the small size and scaled to the run's.
-void addOutlines(const QGlyphRun& run, const QFont& font, QPointF origin, HeavyTextShape& shape) {
+// Whether the raster engine fills glyphs of `pixels` as outlines on `device`, as it decides.
+bool filledAsOutlines(qreal pixels, const QTransform& device) {
+    return pixels * pixels * std::abs(device.determinant()) > kCachedGlyphLimit * kCachedGlyphLimit;
+}
+
+// The glyphs of `run`. Where the engine fills outlines and makes the bold itself, or needs
+// none, they are its own, on drawText's grid of 1/64 pixel (cut towards 0): what drawText
+// fills. Otherwise they are outlined at the small size, where the bold is made, and scaled.
+void addOutlines(const QGlyphRun& run, const QFont& font, const QTransform& device, QPointF origin,
+                 HeavyTextShape& shape) {
     const QRawFont large = run.rawFont();
-    const QRawFont small = smallFace(large, font);
-    const qreal factor = large.pixelSize() / kOutlineSize;
+    const qreal pixels = large.pixelSize();
+    const bool own = fillsOwnOutlines(font, pixels, device);
+    const QRawFont small = own ? large : smallFace(large, font);
+    const qreal factor = pixels / small.pixelSize();
+    const QPointF start =
+        own ? QPointF(std::trunc(origin.x() * 64) / 64, std::trunc(origin.y() * 64) / 64) : origin;
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QPointF at = origin + positions.at(i);
+        const QPointF at = start + positions.at(i);
         QPainterPath glyph =
             QTransform(factor, 0, 0, factor, at.x(), at.y()).map(small.pathForGlyph(glyphs.at(i)));
         glyph.setFillRule(Qt::WindingFill);
@@ -105,14 +119,21 @@ QList<QPainterPath> apartOnDevice(const QList<QPainterPath>& glyphs, const QTran
 
 }  // namespace
 
+bool fillsOwnOutlines(const QFont& font, qreal pixels, const QTransform& device) {
+    const bool boldNotMade = font.weight() >= QFont::Bold && pixels >= kSynthesisLimit;
+    return !boldNotMade && filledAsOutlines(pixels, device);
+}
+
 bool needsHeavyText(const QFont& font, qreal devicePixelRatio) {
-    if (font.weight() < QFont::Bold) {
+    if (font.underline() || font.overline() || font.strikeOut()) {
         return false;
     }
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const bool tooLight = pixels >= kSynthesisLimit ||
-                          (devicePixelRatio > 1.0 && pixels * devicePixelRatio < kSynthesisLimit);
-    if (!tooLight || font.underline() || font.overline() || font.strikeOut()) {
+    if (filledAsOutlines(pixels, QTransform::fromScale(devicePixelRatio, devicePixelRatio))) {
+        return true;
+    }
+    const bool tooLight = pixels >= kSynthesisLimit || devicePixelRatio > 1.0;
+    if (font.weight() < QFont::Bold || !tooLight) {
         return false;
     }
     const QFontInfo face(font);
@@ -175,7 +196,7 @@ HeavyTextShape heavyTextShape(const QPainter& painter, const QRectF& rect, int f
         const QTextLine line = layout.lineAt(i);
         const QPointF origin(rect.x() + across(line.horizontalAdvance()), rect.y() + down);
         for (const QGlyphRun& run : line.glyphRuns()) {
-            addOutlines(run, painter.font(), origin, shape);
+            addOutlines(run, painter.font(), painter.deviceTransform(), origin, shape);
         }
     }
     const QRectF bounds(rect.x() + across(width), rect.y() + down, width, height);

@@ -3,6 +3,7 @@
 
 #include "window/heavy_text_cache.h"
 
+#include <QFontInfo>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -66,7 +67,11 @@ void HeavyTextCache::draw(QPainter& painter, const QRectF& rect, int flags, cons
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen) {
         return;
     }
-    if (!copiesAsFilled(painter)) {
+    // drawText's own outlines lie on its grid of 1/64 pixel, where a point may fall on a tie of
+    // the rasterizer's that a copy's move by whole pixels rounds the other way: filled each time.
+    if (!copiesAsFilled(painter) ||
+        fillsOwnOutlines(painter.font(), QFontInfo(painter.font()).pixelSize(),
+                         painter.deviceTransform())) {
         fillHeavyText(painter, rect, heavyTextShape(painter, rect, flags, text));
         return;
     }

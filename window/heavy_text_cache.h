@@ -19,9 +19,10 @@ namespace sansu::window {
 // cover, so a caption painted again (a verdict, the title under a repaint) costs a copy
 // instead of filling its outlines afresh. The copy blends as the fill does, so the pixels
 // are the same. A caption is kept from the second time it is painted on: most are painted
-// once, and those cost no memory. Everything that changes the pixels is part of what a kept
-// image is found by: text, font, flags, rect, pen colour, the painter's transform (the device
-// pixel ratio with it), its layout direction and the device's resolution.
+// once, and those cost no memory. Captions drawn in the engine's own outlines, as drawText
+// draws them, are filled every time (heavy_text_cache.cpp). Everything that changes the pixels is
+// part of what a kept image is found by: text, font, flags, rect, pen colour, the painter's
+// transform (the device pixel ratio with it), its layout direction and the device's resolution.
 class HeavyTextCache {
   public:
     // Keeps images of at most `budgetBytes` in all, dropping the least recently drawn first.
