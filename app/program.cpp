@@ -77,9 +77,9 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
     if (instance.alreadyRunning()) {
         return 0;  // that run came to the front; its board stays as it was
     }
-    // The bus is reached while the fonts are read and the window is built.
+    // The bus is reached and the fonts are read while the window is built.
     const platform::SessionBusAhead sessionBus;
-    platform::warnWhenJapaneseFontsMissing(kProgramName);
+    const platform::JapaneseFontsCheckedAhead fontsChecked(kProgramName);
     return runDrill([&](window::Form1& form, drill::RunController& run) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });

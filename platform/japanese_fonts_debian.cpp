@@ -24,4 +24,11 @@ void warnWhenJapaneseFontsMissing(const char* programName) {
                  programName);
 }
 
+JapaneseFontsCheckedAhead::JapaneseFontsCheckedAhead(const char* programName)
+    : checking_([programName] { warnWhenJapaneseFontsMissing(programName); }) {}
+
+JapaneseFontsCheckedAhead::~JapaneseFontsCheckedAhead() {
+    checking_.join();
+}
+
 }  // namespace sansu::platform

@@ -3,7 +3,6 @@
 
 #include "window/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
 #include <string_view>
@@ -20,15 +19,19 @@ QStringList standInsFor(std::string_view face) {
     return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
 }
 
-// The first installed stand-in. Without one, the design face itself, which the toolkit then
-// sends through the substitutions and its own fallback, as it always has.
-QString resolveFace(std::string_view face) {
-    const QStringList installed = QFontDatabase::families();
-    const QStringList standIns = standInsFor(face);
-    const auto found = std::find_if(standIns.begin(), standIns.end(), [&](const QString& family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    });
-    return found != standIns.end() ? *found : QString::fromUtf8(face.data(), std::ssize(face));
+// The stand-ins, then the design face itself. The toolkit draws in the first that is
+// installed, and sends the design face through the substitutions and its own fallback only
+// when none is: a face it must look up by substitution costs a fallback search for every
+// font and script, an installed family is found at once. Nothing here reads the installed
+// fonts, so the window's fonts are made while they are still being read.
+QStringList familiesFor(std::string_view face) {
+    return standInsFor(face) << QString::fromUtf8(face.data(), std::ssize(face));
+}
+
+QFont designFace(std::string_view face) {
+    QFont font;
+    font.setFamilies(familiesFor(face));
+    return font;
 }
 
 }  // namespace
@@ -39,16 +42,8 @@ void installFontSubstitutions() {
     }
 }
 
-const QString& installedFace(std::string_view face) {
-    // A face the toolkit must look up by substitution costs a fallback search for every font
-    // and script; the installed family is found at once.
-    static const QString gothic = resolveFace(kGothicFace);
-    static const QString mincho = resolveFace(kMinchoFace);
-    return face == kMinchoFace ? mincho : gothic;
-}
-
 QFont designFont(const FontDesign& design, DesignScale scale) {
-    QFont font(installedFace(design.face));
+    QFont font = designFace(design.face);
     font.setPixelSize(std::max(1, scale.notAbove(fontPixelSize(design.centipoints))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
@@ -56,7 +51,7 @@ QFont designFont(const FontDesign& design, DesignScale scale) {
 }
 
 QFont defaultWindowFont(DesignScale scale) {
-    QFont font(installedFace(kGothicFace));
+    QFont font = designFace(kGothicFace);
     font.setPixelSize(std::max(1, scale.notAbove(11)));
     return font;
 }

@@ -16,11 +16,6 @@ namespace sansu::window {
 // with Noto Sans CJK JP behind them. Call once before fonts are made.
 void installFontSubstitutions();
 
-// The installed family a design face is drawn in, found once: the first of its stand-ins
-// that is installed, else the face itself (drawn then as the substitutions and the toolkit's
-// fallback have it). Needs the application.
-const QString& installedFace(std::string_view face);
-
 // The font of a control; pixel sizes, so the layout is the same on every screen.
 QFont designFont(const FontDesign& design, DesignScale scale = DesignScale());
 
