@@ -43,10 +43,6 @@ const ControlDesign& designOf(const QString& name) {
 }
 
 // What does not change with the scale.
-void applyLook(QWidget* widget, const ControlDesign& design) {
-    widget->setObjectName(design.name);
-    widget->setEnabled(!design.disabled);
-}
 
 // Once every control has its place: shown earlier, a control without one would size itself
 // to its text, in a font it does not keep.
@@ -90,6 +86,7 @@ Form1::Form1(platform::Platform& platform, DesignScale scale, QWidget* parent)
     bindControls();
     applyDesignScale();
     showAsDesigned(controls_);
+    writeCaptions();
     connectClicks();
     takeKeys();
     describeForAssistiveTools(*this, describedControls());
@@ -114,15 +111,14 @@ void Form1::build() {
                 auto* panel = new DesignPanel(parent);
                 panel->setBackColour(QColor::fromRgb(c.back));
                 panel->setBorder(c.border);
-                applyLook(panel, c);
+                panel->setObjectName(c.name);
                 controls_.insert(c.name, panel);
                 break;
             }
             case ControlKind::Button: {
                 auto* button = new DesignButton(parent);
                 button->setBackColour(QColor::fromRgb(c.back));
-                button->setText(c.text);
-                applyLook(button, c);
+                button->setObjectName(c.name);
                 controls_.insert(c.name, button);
                 break;
             }
@@ -132,8 +128,7 @@ void Form1::build() {
                 label->setOpaque(c.opaque);
                 label->setBorder(c.border);
                 label->setAlignment(Qt::AlignTop | (c.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-                label->setCaption(c.text);
-                applyLook(label, c);
+                label->setObjectName(c.name);
                 controls_.insert(c.name, label);
                 break;
             }
@@ -147,6 +142,25 @@ void Form1::build() {
                 controls_.value(c->name)->raise();
             }
         }
+    }
+}
+
+void Form1::writeCaptions() {
+    // The first text or state a control gets starts the toolkit's accessibility bridge,
+    // which waits for the session bus: on a desk without one, until a bus is launched. The
+    // bus is reached on a thread of its own meanwhile, so the rest of the window is built
+    // first.
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind == ControlKind::Timer) {
+            continue;
+        }
+        QWidget* widget = controls_.value(c.name);
+        if (c.kind == ControlKind::Button) {
+            static_cast<DesignButton*>(widget)->setText(c.text);
+        } else if (c.kind == ControlKind::Label) {
+            static_cast<DesignLabel*>(widget)->setCaption(c.text);
+        }
+        widget->setEnabled(!c.disabled);
     }
 }
 

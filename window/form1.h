@@ -155,6 +155,7 @@ class Form1 final : public QWidget {
     void build();
     void bindControls();
     void applyDesignScale();
+    void writeCaptions();
     // Where the control lies in its container now, in design pixels.
     [[nodiscard]] QRect currentPlace(const ControlDesign& design, const QWidget* widget) const;
     // The bordered labels (the board's cells, the bond diagram's boxes) on whole device
