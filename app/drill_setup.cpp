@@ -48,6 +48,9 @@ int runDrill(const BeforeShow& beforeShow) {
         beforeShow(form, run);
     }
     form.showFullScreenOnItsMonitor();
+    // The installed fonts are read on a thread while all this is built and the window is
+    // mapped; its first paint lays out the first text.
+    window::settleDesignFaces();
     return QApplication::exec();
 }
 

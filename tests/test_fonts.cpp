@@ -4,7 +4,8 @@
 // The design's fonts are made from the installed families found once for its two faces. They
 // must draw exactly what the design faces drew through the font substitutions: the same face,
 // size and style, the same pixels. Run with the Japanese fonts installed and again on a desk
-// with Latin fonts only (FONTCONFIG_FILE), where the toolkit's own fallback decides.
+// with Latin fonts only, and with IPA P Gothic as the only Japanese face (FONTCONFIG_FILE),
+// where the toolkit's own fallback and a later stand-in decide.
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -56,7 +57,10 @@ QImage drawn(const QFont& font, const QString& text) {
 class TestFonts : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { sansu::window::installFontSubstitutions(); }
+    void initTestCase() {
+        sansu::window::installFontSubstitutions();
+        sansu::window::settleDesignFaces();
+    }
 
     void designFontsDrawAsTheDesignFaces_data() {
         QTest::addColumn<int>("centipoints");

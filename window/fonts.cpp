@@ -3,6 +3,7 @@
 
 #include "window/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
 #include <string_view>
@@ -19,19 +20,15 @@ QStringList standInsFor(std::string_view face) {
     return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
 }
 
-// The stand-ins, then the design face itself. The toolkit draws in the first that is
-// installed, and sends the design face through the substitutions and its own fallback only
-// when none is: a face it must look up by substitution costs a fallback search for every
-// font and script, an installed family is found at once. Nothing here reads the installed
-// fonts, so the window's fonts are made while they are still being read.
-QStringList familiesFor(std::string_view face) {
-    return standInsFor(face) << QString::fromUtf8(face.data(), std::ssize(face));
-}
-
-QFont designFace(std::string_view face) {
-    QFont font;
-    font.setFamilies(familiesFor(face));
-    return font;
+// The first installed stand-in. Without one, the design face itself, which the toolkit then
+// sends through the substitutions and its own fallback, as it always has.
+QString resolveFace(std::string_view face) {
+    const QStringList installed = QFontDatabase::families();
+    const QStringList standIns = standInsFor(face);
+    const auto found = std::find_if(standIns.begin(), standIns.end(), [&](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    return found != standIns.end() ? *found : QString::fromUtf8(face.data(), std::ssize(face));
 }
 
 }  // namespace
@@ -42,8 +39,26 @@ void installFontSubstitutions() {
     }
 }
 
+const QString& installedFace(std::string_view face) {
+    // A face the toolkit must look up by substitution costs a fallback search for every font
+    // and script; the installed family is found at once.
+    static const QString gothic = resolveFace(kGothicFace);
+    static const QString mincho = resolveFace(kMinchoFace);
+    return face == kMinchoFace ? mincho : gothic;
+}
+
+void settleDesignFaces() {
+    for (const char* face : {kGothicFace, kMinchoFace}) {
+        const QString& installed = installedFace(face);
+        const QString first = standInsFor(face).constFirst();
+        if (installed != first) {
+            QFont::insertSubstitution(first, installed);
+        }
+    }
+}
+
 QFont designFont(const FontDesign& design, DesignScale scale) {
-    QFont font = designFace(design.face);
+    QFont font(standInsFor(design.face).constFirst());
     font.setPixelSize(std::max(1, scale.notAbove(fontPixelSize(design.centipoints))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
@@ -51,7 +66,7 @@ QFont designFont(const FontDesign& design, DesignScale scale) {
 }
 
 QFont defaultWindowFont(DesignScale scale) {
-    QFont font = designFace(kGothicFace);
+    QFont font(standInsFor(kGothicFace).constFirst());
     font.setPixelSize(std::max(1, scale.notAbove(11)));
     return font;
 }

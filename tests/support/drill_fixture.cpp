@@ -18,6 +18,7 @@ DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t
                            Painting painting, window::DesignScale scale)
     : platform(startClock, randomState) {
     window::installFontSubstitutions();
+    window::settleDesignFaces();
     form = std::make_unique<window::Form1>(platform, scale);
     run = std::make_unique<drill::RunController>(*form, platform);
     run->Load(QRect(QPoint(0, 0), screen));

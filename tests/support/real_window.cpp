@@ -18,6 +18,7 @@ bool prepareRealDisplay() {
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     window::installFontSubstitutions();
+    window::settleDesignFaces();
     return true;
 }
 
