@@ -77,9 +77,12 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
     if (instance.alreadyRunning()) {
         return 0;  // that run came to the front; its board stays as it was
     }
-    // The bus is reached and the fonts are read while the window is built.
-    const platform::SessionBusAhead sessionBus;
+    // The fonts are read and the bus is reached while the window is built. The fonts' thread
+    // starts first: without a bus address libdbus forks a launcher, and the child allocates
+    // before it runs it. An allocator that is not fork-safe (the sanitizers') can hang there,
+    // holding this instance's socket, if a thread just started was taking its first blocks.
     const platform::JapaneseFontsCheckedAhead fontsChecked(kProgramName);
+    const platform::SessionBusAhead sessionBus;
     return runDrill([&](window::Form1& form, drill::RunController& run) {
         QObject::connect(&termination, &platform::TerminationRequests::requested, &form,
                          [&form] { exitLikeTheExitButton(form); });
