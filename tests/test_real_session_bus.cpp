@@ -194,7 +194,10 @@ class TestRealSessionBus : public QObject {
         DrillProcess drill(QStringLiteral(SANSU_DRILL_BINARY), env);
         QVERIFY(drill.start());
         QVERIFY(drill.waitForWindow());
-        QTRY_VERIFY(registeredApplications(*a11yBus).contains(drill.process().processId()));
+        // The registry is started on demand; on a machine busy with other tests that can
+        // take seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            registeredApplications(*a11yBus).contains(drill.process().processId()), 20000);
         drill.sendSignal(SIGTERM);
         QVERIFY(drill.process().waitForFinished(5000));
         QCOMPARE(drill.process().exitCode(), 0);

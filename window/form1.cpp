@@ -42,8 +42,6 @@ const ControlDesign& designOf(const QString& name) {
                          [&name](const ControlDesign& c) { return c.name == name; });
 }
 
-// What does not change with the scale.
-
 // Once every control has its place: shown earlier, a control without one would size itself
 // to its text, in a font it does not keep.
 void showAsDesigned(const QHash<QString, QWidget*>& controls) {
