@@ -146,6 +146,13 @@ class TestRealSessionBus : public QObject {
     }
     void endsAtOnceWithOrWithoutABus() {
         QFETCH(Bus, bus);
+#if defined(__SANITIZE_ADDRESS__)
+        if (bus == Bus::NoAddress) {
+            QSKIP(
+                "under AddressSanitizer the drill is given an address (drill_process.h): "
+                "libdbus's launcher child can hang on the sanitizer's allocator");
+        }
+#endif
         QProcessEnvironment env = desk();
         std::optional<SessionBus> session;
         if (bus == Bus::AddressOfNothing) {

@@ -69,7 +69,7 @@ QProcessEnvironment drillEnvironment() {
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.wayland.debug=true"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
                QStringLiteral("%{type} %{category}: %{message}"));
-    return env;
+    return sansu::test::withoutBusLauncherUnderSanitizer(env);
 }
 
 class Drill {

@@ -62,9 +62,20 @@ QProcessEnvironment withoutLeakScan() {
     return env;
 }
 
+QProcessEnvironment withoutBusLauncherUnderSanitizer(QProcessEnvironment environment) {
+#if defined(__SANITIZE_ADDRESS__)
+    const QString bus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS");
+    if (environment.value(bus).isEmpty()) {
+        // Debian keeps /nonexistent from existing.
+        environment.insert(bus, QStringLiteral("unix:path=/nonexistent/bus"));
+    }
+#endif
+    return environment;
+}
+
 DrillProcess::DrillProcess(QString binary, const QProcessEnvironment& environment)
     : binary_(std::move(binary)) {
-    process_.setProcessEnvironment(environment);
+    process_.setProcessEnvironment(withoutBusLauncherUnderSanitizer(environment));
 }
 
 DrillProcess::~DrillProcess() {

@@ -21,8 +21,17 @@ namespace sansu::test {
 // exit alone takes 200 ms or more, which is the tool's time, not the program's.
 [[nodiscard]] QProcessEnvironment withoutLeakScan();
 
+// `environment` for a drill under test. Under AddressSanitizer, where it names no session
+// bus, it names one where no bus listens. Without an address libdbus forks a bus launcher,
+// and the child's first allocation can wait for ever on a lock of the sanitizer's allocator
+// that another thread held at the fork; the child keeps the drill's one-run socket, so every
+// later start on the desk finds a run and leaves. glibc's allocator is safe there, so plain
+// builds keep the environment as it is.
+[[nodiscard]] QProcessEnvironment withoutBusLauncherUnderSanitizer(QProcessEnvironment environment);
+
 // The program's own binary, started as a separate process on this test's display and acted
-// on from outside, through the X server, as a person would.
+// on from outside, through the X server, as a person would. Its environment goes through
+// withoutBusLauncherUnderSanitizer.
 class DrillProcess {
   public:
     explicit DrillProcess(QString binary, const QProcessEnvironment& environment =
