@@ -11,6 +11,7 @@
 #include "app/monitor_follower.h"
 #include "drill/run_controller.h"
 #include "platform/qt_platform.h"
+#include "window/backing_store_ahead.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/load_geometry.h"
@@ -47,10 +48,14 @@ int runDrill(const BeforeShow& beforeShow) {
     if (beforeShow) {
         beforeShow(form, run);
     }
-    form.showFullScreenOnItsMonitor();
-    // The installed fonts are read on a thread while all this is built and the window is
-    // mapped; its first paint lays out the first text.
-    window::settleDesignFaces();
+    {
+        // The installed fonts are read on a thread while all this is built and the window is
+        // mapped; its first paint lays out the first text. Its backing store is readied
+        // meanwhile.
+        const window::BackingStoreTouchedAhead store(form);
+        form.showFullScreenOnItsMonitor();
+        window::settleDesignFaces();
+    }
     return QApplication::exec();
 }
 
