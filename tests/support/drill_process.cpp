@@ -62,12 +62,14 @@ QProcessEnvironment withoutLeakScan() {
     return env;
 }
 
-QProcessEnvironment withoutBusLauncherUnderSanitizer(QProcessEnvironment environment) {
+QProcessEnvironment withoutBusLauncherUnderSanitizer(const QProcessEnvironment& environment) {
 #if defined(__SANITIZE_ADDRESS__)
     const QString bus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS");
     if (environment.value(bus).isEmpty()) {
+        QProcessEnvironment withAddress = environment;
         // Debian keeps /nonexistent from existing.
-        environment.insert(bus, QStringLiteral("unix:path=/nonexistent/bus"));
+        withAddress.insert(bus, QStringLiteral("unix:path=/nonexistent/bus"));
+        return withAddress;
     }
 #endif
     return environment;

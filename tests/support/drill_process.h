@@ -27,7 +27,8 @@ namespace sansu::test {
 // that another thread held at the fork; the child keeps the drill's one-run socket, so every
 // later start on the desk finds a run and leaves. glibc's allocator is safe there, so plain
 // builds keep the environment as it is.
-[[nodiscard]] QProcessEnvironment withoutBusLauncherUnderSanitizer(QProcessEnvironment environment);
+[[nodiscard]] QProcessEnvironment withoutBusLauncherUnderSanitizer(
+    const QProcessEnvironment& environment);
 
 // The program's own binary, started as a separate process on this test's display and acted
 // on from outside, through the X server, as a person would. Its environment goes through
