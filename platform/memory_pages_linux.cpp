@@ -22,7 +22,8 @@ void bringPagesIn(unsigned char* bytes, qsizetype count) {
     const std::uintptr_t firstPage = begin - begin % page;
 #ifdef MADV_POPULATE_WRITE
     // All at once, somewhat faster than a fault a page; kernels before 5.14 refuse it.
-    if (madvise(bytes - (begin - firstPage), end - firstPage, MADV_POPULATE_WRITE) == 0) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the page the first byte lies on
+    if (madvise(reinterpret_cast<void*>(firstPage), end - firstPage, MADV_POPULATE_WRITE) == 0) {
         return;
     }
 #endif

@@ -93,10 +93,8 @@ class TestRealBackingStore : public QObject {
         QFETCH(bool, readied);
         RealWindow window;
         window.form.winId();
-        std::optional<BackingStoreTouchedAhead> ahead;
         if (readied) {
-            ahead.emplace(window.form);
-            ahead.reset();
+            const BackingStoreTouchedAhead ahead(window.form);
         } else {
             // Sized as the first paint sizes it, with no page asked for.
             window.form.backingStore()->resize(window.form.size());
@@ -118,12 +116,11 @@ class TestRealBackingStore : public QObject {
 
     void firstPaintDrawsIntoTheReadiedStore() {
         RealWindow window;
-        std::optional<StoreMemory> readied;
         {
             const BackingStoreTouchedAhead ahead(window.form);
             window.form.showFullScreenOnItsMonitor();
         }
-        readied = storeMemory(window.form);
+        const std::optional<StoreMemory> readied = storeMemory(window.form);
         QVERIFY(readied);
         PaintSeen paint(window.form);
         QVERIFY(QTest::qWaitForWindowExposed(&window.form));
