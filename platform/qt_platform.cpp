@@ -43,7 +43,11 @@ float QtPlatform::nextRandom() {
 }
 
 void QtPlatform::processEvents() {
+    // What the events change is drawn when the drill next waits, with whatever it changes
+    // before then.
+    repaintsHeld_.begin();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    repaintsHeld_.end();
 }
 
 void QtPlatform::waitForEvents(int ms) {

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/random_generator.h"
+#include "platform/repaints_held.h"
 
 class QEventLoop;
 
@@ -42,6 +43,7 @@ class QtPlatform final : public Platform {
     QElapsedTimer elapsed_;
     RandomGenerator random_;
     std::vector<QEventLoop*> waits_;
+    RepaintsHeld repaintsHeld_;
     bool exitRequested_ = false;
 };
 

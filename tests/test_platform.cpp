@@ -3,8 +3,11 @@
 
 // The waits and draws every routine relies on, on virtual time and on the real event loop.
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <limits>
 #include <vector>
 
@@ -19,6 +22,26 @@ using sansu::platform::Pause;
 using sansu::platform::QtPlatform;
 using sansu::platform::RandomGenerator;
 using sansu::platform::VirtualPlatform;
+
+namespace {
+
+// A window that counts its paints and keeps the region each covered.
+class PaintCounter final : public QWidget {
+  public:
+    PaintCounter() {
+        resize(200, 100);
+        show();
+        QVERIFY(QTest::qWaitForWindowExposed(this));
+        QTest::qWait(20);  // the first frame is past
+        paints.clear();
+    }
+    std::vector<QRegion> paints;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override { paints.push_back(event->region()); }
+};
+
+}  // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -152,6 +175,56 @@ class TestPlatform : public QObject {
         QVERIFY(timerFired);
         QVERIFY2(elapsed >= 400 && elapsed < 1000, qPrintable(QString::number(elapsed)));
         QVERIFY2(cpu < 0.05 * 0.4, qPrintable(QString::number(cpu)));
+    }
+
+    // Handling pending events draws nothing; the next wait draws all they and the steps
+    // between them changed, in one frame, whether it is a pause, a nested loop or the
+    // program's own loop.
+    void realRepaintsWaitForTheNextWait_data() {
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("pause") << QStringLiteral("pause");
+        QTest::newRow("event loop") << QStringLiteral("event loop");
+    }
+    void realRepaintsWaitForTheNextWait() {
+        QFETCH(QString, wait);
+        QtPlatform platform(QStringLiteral("t"), QFont());
+        PaintCounter window;
+        window.update(0, 0, 10, 10);
+        platform.processEvents();
+        // Asked for from inside the handling too, as a click handler does.
+        QTimer::singleShot(0, &window, [&window] { window.update(50, 50, 10, 10); });
+        platform.processEvents();
+        window.update(100, 0, 10, 10);
+        platform.processEvents();
+        QVERIFY(window.paints.empty());
+        if (wait == QLatin1String("pause")) {
+            QVERIFY(Pause(platform, 5));
+        } else {
+            QTest::qWait(5);
+        }
+        QCOMPARE(window.paints.size(), std::size_t{1});
+        const QRegion painted = window.paints.front();
+        QVERIFY(painted.contains(QRect(0, 0, 10, 10)));
+        QVERIFY(painted.contains(QRect(50, 50, 10, 10)));
+        QVERIFY(painted.contains(QRect(100, 0, 10, 10)));
+    }
+
+    // A loop that sleeps inside the handling, as a message box does, paints what is asked for
+    // meanwhile.
+    void realNestedLoopInsideTheHandlingPaints() {
+        QtPlatform platform(QStringLiteral("t"), QFont());
+        PaintCounter window;
+        std::vector<QRegion> paintsInsideTheLoop;
+        QTimer::singleShot(0, &window, [&] {
+            QEventLoop loop;
+            QTimer::singleShot(5, &window, [&window] { window.update(50, 50, 10, 10); });
+            QTimer::singleShot(30, &loop, &QEventLoop::quit);
+            loop.exec();
+            paintsInsideTheLoop = window.paints;
+        });
+        platform.processEvents();
+        QCOMPARE(paintsInsideTheLoop.size(), std::size_t{1});
+        QVERIFY(paintsInsideTheLoop.front().contains(QRect(50, 50, 10, 10)));
     }
 
     void realExitEndsTheWaitAtOnce() {

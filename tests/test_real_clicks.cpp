@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "support/controls.h"
 #include "support/real_window.h"
@@ -55,16 +57,19 @@ class ButtonLog final : public QObject {
 };
 
 // What a button goes through as the window handles a click on it: its release, and each
-// painting with the state it was painted in; and each painting of what lies behind it.
+// painting with the state it was painted in; each painting of what lies behind it; each
+// frame of the window, and each painting of the question strip in it.
 class PaintLog final : public QObject {
   public:
-    explicit PaintLog(QWidget* button) : button_(button) {
-        button_->installEventFilter(this);
-        button_->parentWidget()->installEventFilter(this);
+    PaintLog(QWidget* button, QWidget* strip) : button_(button), strip_(strip) {
+        for (QObject* watched : watched_()) {
+            watched->installEventFilter(this);
+        }
     }
     ~PaintLog() override {
-        button_->removeEventFilter(this);
-        button_->parentWidget()->removeEventFilter(this);
+        for (QObject* watched : watched_()) {
+            watched->removeEventFilter(this);
+        }
     }
     PaintLog(const PaintLog&) = delete;
     PaintLog& operator=(const PaintLog&) = delete;
@@ -73,7 +78,15 @@ class PaintLog final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != button_) {
+        if (watched == button_->window()) {
+            if (event->type() == QEvent::UpdateRequest) {
+                events << QStringLiteral("frame");
+            }
+        } else if (watched == strip_) {
+            if (event->type() == QEvent::Paint) {
+                events << QStringLiteral("strip painted");
+            }
+        } else if (watched != button_) {
             if (event->type() == QEvent::Paint) {
                 events << QStringLiteral("behind painted");
             }
@@ -87,7 +100,11 @@ class PaintLog final : public QObject {
     }
 
   private:
+    [[nodiscard]] std::vector<QObject*> watched_() const {
+        return {button_, button_->parentWidget(), strip_, button_->window()};
+    }
     QWidget* button_;
+    QWidget* strip_;
 };
 
 }  // namespace
@@ -177,23 +194,45 @@ class TestRealClicks : public QObject {
     void aClickedAnswerIsPaintedWithItsEffect() {
         QWidget* answer = control(QStringLiteral("Command3(0)"));
         QVERIFY(answer->isVisible() && answer->isEnabled());
-        std::optional<PaintLog> paints(answer);
+        std::optional<PaintLog> paints(std::in_place, answer,
+                                       sansu::test::controls::questionStrip(window_->form));
         clickOn(answer, 1);
+        // The next question's frame comes as the drill next waits, just after it is set up.
+        const auto lastPaint = [&paints] {
+            const QStringList painted = paints->events.filter(QStringLiteral("paint "));
+            return painted.isEmpty() ? QString() : painted.last();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastPaint(), QStringLiteral("paint enabled"), 5000);
         const QStringList events = paints->events;
         paints.reset();
         if (QTest::currentTestFailed()) {
             return;
         }
         // Grading disables the answers before anything else; the raised face of the
-        // released button comes in that same frame, already disabled, and nothing behind
-        // the button is painted first.
+        // released button comes in the frame that shows it, already disabled, and nothing
+        // behind the button is painted first.
         const qsizetype release = events.indexOf(QStringLiteral("release"));
-        QVERIFY2(release >= 0 && release + 1 < events.size(),
-                 qPrintable(events.join(QStringLiteral(", "))));
-        QCOMPARE(events.at(release + 1), QStringLiteral("paint disabled"));
-        // And it is painted again once the next question enables it.
+        QVERIFY2(release >= 0, qPrintable(events.join(QStringLiteral(", "))));
+        // Counting the window's frames from the release: the button's and the strip's first
+        // paintings after it, and the frame each came in.
+        int frame = 0;
+        std::optional<std::pair<QString, int>> button;
+        std::optional<int> verdictFrame;
+        for (const QString& e : events.mid(release + 1)) {
+            if (e == QLatin1String("frame")) {
+                ++frame;
+            } else if (e == QLatin1String("strip painted")) {
+                verdictFrame = verdictFrame.value_or(frame);
+            } else if (!button) {
+                button = {e, frame};
+            }
+        }
+        const QString seen = events.join(QStringLiteral(", "));
+        QVERIFY2(button && button->first == QLatin1String("paint disabled"), qPrintable(seen));
+        // The verdict in the strip comes in that frame too, not in one after it.
+        QVERIFY2(verdictFrame == button->second, qPrintable(seen));
+        // And it is painted again once the next question enables it (waited for above).
         QVERIFY(answer->updatesEnabled());
-        QCOMPARE(events.filter(QStringLiteral("paint ")).last(), QStringLiteral("paint enabled"));
     }
 
   private:
