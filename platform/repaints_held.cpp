@@ -17,9 +17,9 @@ RepaintsHeld::RepaintsHeld() {
 }
 
 void RepaintsHeld::begin() {
-    if (depth_++ == 0) {
-        holding_ = true;
-    }
+    // Again inside a handling whose holding a sleep ended.
+    ++depth_;
+    holding_ = true;
 }
 
 void RepaintsHeld::end() {

@@ -22,6 +22,7 @@ class RepaintsHeld final : public QObject {
     RepaintsHeld();
 
     // Marks the handling of pending events; nested handlings hold until the outermost ends.
+    // A repaint the toolkit asks for at once (QWidget::repaint) is held too.
     void begin();
     void end();
 

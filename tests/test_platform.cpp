@@ -28,12 +28,14 @@ namespace {
 // A window that counts its paints and keeps the region each covered.
 class PaintCounter final : public QWidget {
   public:
-    PaintCounter() {
-        resize(200, 100);
+    PaintCounter() { resize(200, 100); }
+    // Shows it and lets its first frame pass.
+    [[nodiscard]] bool shownAndSettled() {
         show();
-        QVERIFY(QTest::qWaitForWindowExposed(this));
-        QTest::qWait(20);  // the first frame is past
+        const bool exposed = QTest::qWaitForWindowExposed(this);
+        QTest::qWait(20);
         paints.clear();
+        return exposed;
     }
     std::vector<QRegion> paints;
 
@@ -189,6 +191,7 @@ class TestPlatform : public QObject {
         QFETCH(QString, wait);
         QtPlatform platform(QStringLiteral("t"), QFont());
         PaintCounter window;
+        QVERIFY(window.shownAndSettled());
         window.update(0, 0, 10, 10);
         platform.processEvents();
         // Asked for from inside the handling too, as a click handler does.
@@ -214,17 +217,27 @@ class TestPlatform : public QObject {
     void realNestedLoopInsideTheHandlingPaints() {
         QtPlatform platform(QStringLiteral("t"), QFont());
         PaintCounter window;
+        QVERIFY(window.shownAndSettled());
         std::vector<QRegion> paintsInsideTheLoop;
+        std::size_t paintsAfterALaterStep = 0;
         QTimer::singleShot(0, &window, [&] {
             QEventLoop loop;
             QTimer::singleShot(5, &window, [&window] { window.update(50, 50, 10, 10); });
             QTimer::singleShot(30, &loop, &QEventLoop::quit);
             loop.exec();
             paintsInsideTheLoop = window.paints;
+            // A step after the loop, inside the same handling, is held again.
+            window.update(100, 0, 10, 10);
+            platform.processEvents();
+            paintsAfterALaterStep = window.paints.size();
         });
         platform.processEvents();
         QCOMPARE(paintsInsideTheLoop.size(), std::size_t{1});
         QVERIFY(paintsInsideTheLoop.front().contains(QRect(50, 50, 10, 10)));
+        QCOMPARE(paintsAfterALaterStep, std::size_t{1});
+        QVERIFY(Pause(platform, 5));
+        QCOMPARE(window.paints.size(), std::size_t{2});
+        QVERIFY(window.paints.back().contains(QRect(100, 0, 10, 10)));
     }
 
     void realExitEndsTheWaitAtOnce() {
