@@ -486,12 +486,17 @@ class TestWaylandSessions : public QObject {
         if (seen.focused) {
             QTRY_VERIFY2((seen = look(drill)).focused.value_or(false), describe(seen));
         }
-        // Native where Qt's Wayland platform is there, else through the X server.
-        QCOMPARE(drill.lastConfigure().has_value(), toolkit == Toolkit::WithWayland);
+        // Native where Qt's Wayland platform is there, else through the X server. sway's
+        // tree can show the window full screen before the drill's log of that configure has
+        // come through the pipe, so the log is waited for, and all of it read at the end.
+        if (toolkit == Toolkit::WithWayland) {
+            QTRY_VERIFY(drill.lastConfigure().has_value());
+        }
         QCOMPARE(xWindowsOf(drill.pid()).isEmpty(), toolkit == Toolkit::WithWayland);
         drill.process.terminate();
         QVERIFY(drill.process.waitForFinished(5000));
         QCOMPARE(drill.process.exitCode(), 0);
+        QCOMPARE(drill.lastConfigure().has_value(), toolkit == Toolkit::WithWayland);
         QCOMPARE(drill.strayLines(), QByteArrayList());
     }
 
