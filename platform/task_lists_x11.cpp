@@ -4,46 +4,68 @@
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWindow>
-#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/task_lists.h"
 
 namespace sansu::platform {
 namespace {
 
-// The atoms of `names`, all asked for before any answer is read: one round trip to the server
-// instead of one each.
-template <std::size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
-                                const std::array<const char*, N>& names) {
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (std::size_t i = 0; i < N; ++i) {
-        cookies.at(i) = xcb_intern_atom(
-            connection, 0, static_cast<std::uint16_t>(qstrlen(names.at(i))), names.at(i));
-    }
-    std::array<xcb_atom_t, N> result{};
-    for (std::size_t i = 0; i < N; ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies.at(i), nullptr);
-        result.at(i) = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-    }
-    return result;
+// The state a window manager reads when the window is mapped, and the two states in it.
+constexpr std::array<const char*, 3> kStateNames{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                                 "_NET_WM_STATE_SKIP_PAGER"};
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, without a connection.
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 }  // namespace
 
-void keepOutOfTaskLists(QWindow& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, without a connection.
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+TaskListExclusion::TaskListExclusion() {
+    auto* connection = x11Connection();
     if (connection == nullptr) {
         return;
     }
-    // The state a window manager reads when the window is mapped; Qt adds its own states
-    // (full screen) to what it finds there.
-    const auto [state, skipTaskbar, skipPager] = atoms<3>(
-        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    connection_ = connection;
+    // All asked for before any answer is read: one round trip, which the window's building
+    // hides.
+    for (std::size_t i = 0; i < kStateNames.size(); ++i) {
+        asked_.at(i) =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(kStateNames.at(i))),
+                            kStateNames.at(i))
+                .sequence;
+    }
+    xcb_flush(connection);
+}
+
+TaskListExclusion::~TaskListExclusion() {
+    if (connection_ != nullptr && !names_) {
+        for (const unsigned int sequence : asked_) {
+            xcb_discard_reply(static_cast<xcb_connection_t*>(connection_), sequence);
+        }
+    }
+}
+
+void TaskListExclusion::keepOut(QWindow& window) {
+    auto* connection = static_cast<xcb_connection_t*>(connection_);
+    if (connection == nullptr) {
+        return;
+    }
+    if (!names_) {
+        std::array<std::uint32_t, kNames> names{};
+        for (std::size_t i = 0; i < kNames; ++i) {
+            xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(connection, xcb_intern_atom_cookie_t{asked_.at(i)}, nullptr);
+            names.at(i) = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+        }
+        names_ = names;
+    }
+    const auto [state, skipTaskbar, skipPager] = *names_;
+    // Qt adds its own states (full screen) to what it finds there.
     const std::array<xcb_atom_t, 2> states{skipTaskbar, skipPager};
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
                         state, XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),

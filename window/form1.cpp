@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "platform/task_lists.h"
 #include "window/accessibility.h"
 #include "window/announcements.h"
 #include "window/design_button.h"
@@ -405,7 +404,7 @@ void Form1::showFullScreenOnItsMonitor() {
         if (QScreen* monitor = QGuiApplication::screenAt(geometry().center())) {
             native->setScreen(monitor);
         }
-        platform::keepOutOfTaskLists(*native);
+        taskLists_.keepOut(*native);
     }
     showFullScreen();
 }

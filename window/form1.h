@@ -12,6 +12,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/task_lists.h"
 #include "window/design_scale.h"
 #include "window/roles.h"
 
@@ -170,6 +171,7 @@ class Form1 final : public QWidget {
     [[nodiscard]] DesignLabel* barFor(Ruler ruler) const;
 
     platform::Platform& platform_;
+    platform::TaskListExclusion taskLists_;
     DesignScale scale_;
     double devicePixelRatio_ = 1.0;
     QHash<QString, QWidget*> controls_;
