@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
-#include <utility>
 
 #include "platform/task_lists.h"
 
