@@ -26,11 +26,13 @@ class TaskListExclusion final {
     void keepOut(QWindow& window);
 
   private:
-    static constexpr std::size_t kNames = 3;
+    // The state a window manager reads when the window is mapped, and the two states in it.
+    static constexpr std::array<const char*, 3> kNames{
+        "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
     // The display's connection, its questions not yet answered, and the answers once read.
     void* connection_ = nullptr;
-    std::array<unsigned int, kNames> asked_{};
-    std::optional<std::array<std::uint32_t, kNames>> names_;
+    std::array<unsigned int, kNames.size()> asked_{};
+    std::optional<std::array<std::uint32_t, kNames.size()>> names_;
 };
 
 }  // namespace sansu::platform

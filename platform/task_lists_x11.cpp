@@ -11,10 +11,6 @@
 namespace sansu::platform {
 namespace {
 
-// The state a window manager reads when the window is mapped, and the two states in it.
-constexpr std::array<const char*, 3> kStateNames{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                                                 "_NET_WM_STATE_SKIP_PAGER"};
-
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform answers too, without a connection.
@@ -31,10 +27,10 @@ TaskListExclusion::TaskListExclusion() {
     connection_ = connection;
     // All asked for before any answer is read: one round trip, which the window's building
     // hides.
-    for (std::size_t i = 0; i < kStateNames.size(); ++i) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
         asked_.at(i) =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(kStateNames.at(i))),
-                            kStateNames.at(i))
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(kNames.at(i))),
+                            kNames.at(i))
                 .sequence;
     }
     xcb_flush(connection);
@@ -54,8 +50,8 @@ void TaskListExclusion::keepOut(QWindow& window) {
         return;
     }
     if (!names_) {
-        std::array<std::uint32_t, kNames> names{};
-        for (std::size_t i = 0; i < kNames; ++i) {
+        std::array<std::uint32_t, kNames.size()> names{};
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
             xcb_intern_atom_reply_t* reply =
                 xcb_intern_atom_reply(connection, xcb_intern_atom_cookie_t{asked_.at(i)}, nullptr);
             names.at(i) = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
