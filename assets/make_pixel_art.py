@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: The sansu-drill team
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Draws the 32 x 32 window icon and hand pointer and writes them as PNG files.
+"""Draws the 32 x 32 window icon and hand pointer and writes them as XPM files, which the
+program compiles in, and the icon as a PNG file too, which is installed for the desktop.
 
-Run from anywhere: python3 assets/make_pixel_art.py. The PNG files beside this script are
-its output; edit the drawing here and run it again rather than editing them by hand.
+Run from anywhere: python3 assets/make_pixel_art.py. The XPM and PNG files beside this
+script are its output; edit the drawing here and run it again rather than editing them by
+hand.
 """
 import os
 import struct
@@ -57,6 +59,23 @@ def write_png(name, canvas, palette):
            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
     with open(os.path.join(HERE, f"{name}.png"), "wb") as out:
         out.write(png)
+
+
+def write_xpm(name, canvas, palette):
+    """An XPM image that is C++ too: the program builds its image from it without a decoder."""
+    rows = canvas.rows()
+    used = sorted({c for row in rows for c in row})
+    lines = [f'"{SIZE} {SIZE} {len(used)} 1",']
+    lines += [f'"{c} c {"None" if c == CLEAR else palette[c]}",' for c in used]
+    lines += [f'"{row}",' for row in rows]
+    text = ("/* XPM */\n"
+            # Split, so that licence checkers read these as the output's tags, not this file's.
+            "/* SPDX-" "FileCopyrightText: The sansu-drill team */\n"
+            "/* SPDX-" "License-Identifier: GPL-3.0-or-later */\n"
+            "/* Written by make_pixel_art.py. */\n"
+            f"static const char* const {name}_xpm[] = {{\n" + "\n".join(lines)[:-1] + "};\n")
+    with open(os.path.join(HERE, f"{name}.xpm"), "w") as out:
+        out.write(text)
 
 
 # --- the window icon: an open notebook with sums and a pencil ---------------------------
@@ -171,6 +190,7 @@ def fingertip(canvas):
 if __name__ == "__main__":
     icon = window_icon()
     write_png("window_icon", icon, PALETTE)
+    write_xpm("window_icon", icon, PALETTE)
     hand = hand_pointer()
-    write_png("hand_pointer", hand, PALETTE)
+    write_xpm("hand_pointer", hand, PALETTE)
     print("hand pointer hot spot:", fingertip(hand))

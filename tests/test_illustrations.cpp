@@ -417,6 +417,15 @@ class TestIllustrations : public QObject {
         }
     }
 
+    void windowIconIsTheIconInstalledForTheDesktop() {
+        // The window's icon is compiled in; the desktop's is the PNG beside its drawing.
+        QImage installed(QStringLiteral(SANSU_WINDOW_ICON_PNG));
+        QVERIFY(!installed.isNull());
+        const QImage shown = f_->form->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 installed.convertToFormat(QImage::Format_ARGB32));
+    }
+
   private:
     std::unique_ptr<DrillFixture> f_;
 };

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "assets/hand_pointer.xpm"
+#include "assets/window_icon.xpm"
+
 namespace sansu::window {
 
 QImage readPng(const QString& png) {
@@ -36,8 +39,15 @@ QPixmap designPicture(const QString& png, QSize designSize, DesignScale scale,
     return QPixmap::fromImage(image);
 }
 
-QPixmap pixelArt(const QString& png, DesignScale scale, double devicePixelRatio) {
-    const QImage image = readPng(png);
+QImage windowIconArt() {
+    return QImage(window_icon_xpm);
+}
+
+QImage handPointerArt() {
+    return QImage(hand_pointer_xpm);
+}
+
+QPixmap pixelArt(const QImage& image, DesignScale scale, double devicePixelRatio) {
     const int times = scale.wholePixels(devicePixelRatio);
     if (times == 1 && devicePixelRatio == 1.0) {
         return QPixmap::fromImage(image);

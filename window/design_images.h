@@ -21,7 +21,12 @@ QImage readPng(const QString& png);
 QPixmap designPicture(const QString& png, QSize designSize, DesignScale scale,
                       double devicePixelRatio);
 
-// Pixel art (the window icon, the hand pointer) enlarged by whole pixels, so it stays sharp.
-QPixmap pixelArt(const QString& png, DesignScale scale, double devicePixelRatio);
+// The pixel art, compiled in: reading an image file first has the toolkit look through every
+// image format plugin on the system, a good part of a millisecond before the first frame.
+QImage windowIconArt();
+QImage handPointerArt();
+
+// Pixel art enlarged by whole pixels, so it stays sharp.
+QPixmap pixelArt(const QImage& art, DesignScale scale, double devicePixelRatio);
 
 }  // namespace sansu::window

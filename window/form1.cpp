@@ -57,10 +57,10 @@ double primaryDevicePixelRatio() {
 }
 
 QIcon scaledWindowIcon(DesignScale scale, double devicePixelRatio) {
-    const QString png = QStringLiteral(":/assets/window_icon.png");
-    QIcon icon(QPixmap::fromImage(readPng(png)));
+    const QImage art = windowIconArt();
+    QIcon icon(QPixmap::fromImage(art));
     if (!scale.isIdentity() || devicePixelRatio != 1.0) {
-        icon.addPixmap(pixelArt(png, scale, devicePixelRatio));
+        icon.addPixmap(pixelArt(art, scale, devicePixelRatio));
     }
     return icon;
 }

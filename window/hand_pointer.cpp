@@ -10,8 +10,7 @@
 namespace sansu::window {
 
 QCursor handPointer(DesignScale scale, double devicePixelRatio) {
-    const QPixmap image =
-        pixelArt(QStringLiteral(":/assets/hand_pointer.png"), scale, devicePixelRatio);
+    const QPixmap image = pixelArt(handPointerArt(), scale, devicePixelRatio);
     // The hot spot is the fingertip, the hand's pixel furthest up and to the left. The X
     // server takes it in the enlarged image's own pixels, whatever their ratio.
     const int hotSpot = 11 * scale.wholePixels(devicePixelRatio);
