@@ -12,7 +12,8 @@
 
 namespace sansu::window {
 
-// An embedded PNG resource, read without asking the image format plugins.
+// An embedded PNG resource, read without loading the image format plugins. The first read of
+// a run still has the toolkit look through their descriptions.
 QImage readPng(const QString& png);
 
 // An illustration of `designSize` pixels as the screen shows it: the ready PNG where
