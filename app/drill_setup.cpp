@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/monitor_follower.h"
 #include "drill/run_controller.h"
+#include "platform/pointer_theme.h"
 #include "platform/qt_platform.h"
 #include "window/backing_store_ahead.h"
 #include "window/fonts.h"
@@ -34,6 +36,7 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
 
 int runDrill(const BeforeShow& beforeShow) {
     configureApplication();
+    std::optional<platform::PointerThemeReadAhead> pointerTheme(std::in_place);
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
     const QStringList arguments = QCoreApplication::arguments();
     const window::DesignScale scale = designScaleFor(monitor, arguments);
@@ -53,6 +56,7 @@ int runDrill(const BeforeShow& beforeShow) {
         // mapped; its first paint lays out the first text. Its backing store is readied
         // meanwhile.
         const window::BackingStoreTouchedAhead store(form);
+        pointerTheme.reset();
         form.showFullScreenOnItsMonitor();
         window::settleDesignFaces();
     }

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: The sansu-drill team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The arrow over a window shown after the pointer theme was read ahead on a thread, as the
+// drill shows its own: still the desktop theme's arrow at the theme's size, as the X server
+// shows it (read back through XFIXES), not the server's core-font arrow or another size.
+// The theme's own image comes from libXcursor, asked only once the window shows its arrow.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/pointer_theme.h"
+#include "support/real_window.h"
+#include "support/server_pointer.h"
+// Xlib last: its macros (None, Bool, Status) break Qt headers included after them.
+#include <X11/Xcursor/Xcursor.h>
+
+using sansu::test::ServerPointer;
+
+namespace {
+
+// The theme's arrow at the display's pointer size, premultiplied ARGB as the server keeps it.
+std::optional<ServerPointer::Cursor> themeArrow(Display* display) {
+    XcursorImage* image = XcursorLibraryLoadImage("left_ptr", XcursorGetTheme(display),
+                                                  XcursorGetDefaultSize(display));
+    if (image == nullptr) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<int>(image->width);
+    const auto height = static_cast<int>(image->height);
+    ServerPointer::Cursor arrow{
+        QSize(width, height), QPoint(static_cast<int>(image->xhot), static_cast<int>(image->yhot)),
+        QImage(reinterpret_cast<const uchar*>(image->pixels), width, height,
+               QImage::Format_ARGB32_Premultiplied)
+            .copy()};
+    XcursorImageDestroy(image);
+    return arrow;
+}
+
+bool same(const ServerPointer::Cursor& a, const ServerPointer::Cursor& b) {
+    return a.size == b.size && a.hotSpot == b.hotSpot && a.image == b.image;
+}
+
+}  // namespace
+
+class TestRealPointerTheme : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        SANSU_PREPARE_REAL_DISPLAY();
+        pointer_ = std::make_unique<ServerPointer>();
+        QVERIFY(pointer_->usable());
+    }
+
+    void theArrowOverTheWindowIsTheThemes() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 != nullptr && x11->display() != nullptr);
+        {
+            // Ended before the window is shown, as the drill ends it.
+            const sansu::platform::PointerThemeReadAhead ahead;
+        }
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        pointer_->moveTo(window.geometry().center());
+
+        const std::optional<ServerPointer::Cursor> arrow = themeArrow(x11->display());
+        if (!arrow) {
+            QSKIP("no pointer theme with an arrow (left_ptr) is installed");
+        }
+        ServerPointer::Cursor seen;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                seen = pointer_->shownCursor();
+                return same(seen, *arrow);
+            },
+            2000);
+        const auto describe = [](const ServerPointer::Cursor& c) {
+            return QStringLiteral("%1x%2 hot spot (%3, %4)")
+                .arg(c.size.width())
+                .arg(c.size.height())
+                .arg(c.hotSpot.x())
+                .arg(c.hotSpot.y());
+        };
+        QVERIFY2(shown, qPrintable(QStringLiteral("shown %1, the theme's arrow %2%3")
+                                       .arg(describe(seen), describe(*arrow),
+                                            seen.image == arrow->image
+                                                ? QString()
+                                                : QStringLiteral(", other pixels"))));
+    }
+
+  private:
+    std::unique_ptr<ServerPointer> pointer_;
+};
+
+QTEST_MAIN(TestRealPointerTheme)
+#include "test_real_pointer_theme.moc"
