@@ -11,8 +11,8 @@
 #include "app/command_line.h"
 #include "app/monitor_follower.h"
 #include "drill/run_controller.h"
-#include "platform/pointer_theme.h"
 #include "platform/qt_platform.h"
+#include "platform/xlib_answers.h"
 #include "window/backing_store_ahead.h"
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -36,7 +36,7 @@ window::DesignScale designScaleFor(QRect monitor, const QStringList& arguments) 
 
 int runDrill(const BeforeShow& beforeShow) {
     configureApplication();
-    std::optional<platform::PointerThemeReadAhead> pointerTheme(std::in_place);
+    std::optional<platform::XlibAnswersAhead> xlibAnswers(std::in_place);
     const QRect monitor = QGuiApplication::primaryScreen()->geometry();
     const QStringList arguments = QCoreApplication::arguments();
     const window::DesignScale scale = designScaleFor(monitor, arguments);
@@ -56,7 +56,7 @@ int runDrill(const BeforeShow& beforeShow) {
         // mapped; its first paint lays out the first text. Its backing store is readied
         // meanwhile.
         const window::BackingStoreTouchedAhead store(form);
-        pointerTheme.reset();
+        xlibAnswers.reset();
         form.showFullScreenOnItsMonitor();
         window::settleDesignFaces();
     }

@@ -18,7 +18,7 @@ packages=(
   libxcb-xtest0-dev  # the benchmarks and real-window tests click through the X server
   libxcb-damage0-dev  # the benchmarks see painted frames from outside the program
   libx11-dev libxfixes-dev libxrandr-dev  # the real-desk tests: cursor, RandR monitors
-  libxcursor-dev  # the pointer theme test reads the theme's own arrow
+  libxcursor-dev  # the Xlib answers test reads the pointer theme's own arrow
   openbox tint2 icewm xdotool wmctrl x11-utils  # the real-desk tests: window managers and panels
   x11-xserver-utils  # xrandr: the screen changes under the drill
   fontconfig fonts-dejavu-core  # fc-list for the configure check; a Latin-only desk in tests

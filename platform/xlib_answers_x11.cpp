@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/pointer_theme.h"
+#include "platform/xlib_answers.h"
 
 namespace sansu::platform {
 namespace {
@@ -23,21 +23,30 @@ Function symbol(void* library, const char* name) {
 
 }  // namespace
 
-PointerThemeReadAhead::PointerThemeReadAhead() {
+XlibAnswersAhead::XlibAnswersAhead() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr) {
         return;
     }
-    // Xlib serialises threads on one display (libX11 1.8 and the toolkit both enable it),
-    // and both libraries make their record of a display once, whichever thread asks first.
+    // Xlib serialises threads on one display (libX11 1.8 and the toolkit both enable it), and
+    // it and libXcursor make their records of a display once, whichever thread asks first.
+    void* x11Library = loaded("libX11.so.6");
     void* xcursor = loaded("libXcursor.so.1");
     void* xfixes = loaded("libXfixes.so.3");
+    const auto internAtom =
+        symbol<unsigned long (*)(Display*, const char*, int)>(x11Library, "XInternAtom");
     const auto defaultSize = symbol<int (*)(Display*)>(xcursor, "XcursorGetDefaultSize");
     const auto fixesVersion = symbol<int (*)(Display*, int*, int*)>(xfixes, "XFixesQueryVersion");
-    if (defaultSize != nullptr) {
-        reading_ = std::thread([=] {
-            (void)defaultSize(display);
+    if (internAtom != nullptr || defaultSize != nullptr) {
+        asking_ = std::thread([=] {
+            if (internAtom != nullptr) {
+                // Needed first, by the window's creation. Xlib keeps the atoms it interned.
+                (void)internAtom(display, "COMPOUND_TEXT", 0);
+            }
+            if (defaultSize != nullptr) {
+                (void)defaultSize(display);
+            }
             if (fixesVersion != nullptr) {
                 int major = 0;
                 int minor = 0;
@@ -45,17 +54,17 @@ PointerThemeReadAhead::PointerThemeReadAhead() {
             }
         });
     }
-    // The toolkit holds both libraries for the whole run; these handles only count along.
-    for (void* library : {xcursor, xfixes}) {
+    // The toolkit holds these libraries for the whole run; these handles only count along.
+    for (void* library : {x11Library, xcursor, xfixes}) {
         if (library != nullptr) {
             dlclose(library);
         }
     }
 }
 
-PointerThemeReadAhead::~PointerThemeReadAhead() {
-    if (reading_.joinable()) {
-        reading_.join();
+XlibAnswersAhead::~XlibAnswersAhead() {
+    if (asking_.joinable()) {
+        asking_.join();
     }
 }
 

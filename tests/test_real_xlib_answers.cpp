@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: The sansu-drill team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The arrow over a window shown after the pointer theme was read ahead on a thread, as the
-// drill shows its own: still the desktop theme's arrow at the theme's size, as the X server
-// shows it (read back through XFIXES), not the server's core-font arrow or another size.
-// The theme's own image comes from libXcursor, asked only once the window shows its arrow.
+// What the X server was asked ahead, on a thread, as the drill asks it while its window is
+// built. The atom a Japanese window title is encoded with is then answered from Xlib's own
+// record, with no request to the server. The arrow over a window shown afterwards is still
+// the desktop theme's arrow at the theme's size, as the X server shows it (read back through
+// XFIXES), not the server's core-font arrow or another size; the theme's own image comes
+// from libXcursor, asked only once the window shows its arrow.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -12,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/pointer_theme.h"
+#include "platform/xlib_answers.h"
 #include "support/real_window.h"
 #include "support/server_pointer.h"
 // Xlib last: its macros (None, Bool, Status) break Qt headers included after them.
@@ -46,29 +48,34 @@ bool same(const ServerPointer::Cursor& a, const ServerPointer::Cursor& b) {
 
 }  // namespace
 
-class TestRealPointerTheme : public QObject {
+class TestRealXlibAnswers : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
         SANSU_PREPARE_REAL_DISPLAY();
         pointer_ = std::make_unique<ServerPointer>();
         QVERIFY(pointer_->usable());
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 != nullptr && x11->display() != nullptr);
+        display_ = x11->display();
+        // Ended before any window is shown, as the drill ends it.
+        const sansu::platform::XlibAnswersAhead ahead;
+    }
+
+    void theTitleEncodingNeedsNoRequest() {
+        const unsigned long next = XNextRequest(display_);
+        QVERIFY(XInternAtom(display_, "COMPOUND_TEXT", False) != None);
+        QCOMPARE(XNextRequest(display_), next);
     }
 
     void theArrowOverTheWindowIsTheThemes() {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        QVERIFY(x11 != nullptr && x11->display() != nullptr);
-        {
-            // Ended before the window is shown, as the drill ends it.
-            const sansu::platform::PointerThemeReadAhead ahead;
-        }
         QWidget window(nullptr, Qt::FramelessWindowHint);
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         pointer_->moveTo(window.geometry().center());
 
-        const std::optional<ServerPointer::Cursor> arrow = themeArrow(x11->display());
+        const std::optional<ServerPointer::Cursor> arrow = themeArrow(display_);
         if (!arrow) {
             QSKIP("no pointer theme with an arrow (left_ptr) is installed");
         }
@@ -95,7 +102,8 @@ class TestRealPointerTheme : public QObject {
 
   private:
     std::unique_ptr<ServerPointer> pointer_;
+    Display* display_ = nullptr;
 };
 
-QTEST_MAIN(TestRealPointerTheme)
-#include "test_real_pointer_theme.moc"
+QTEST_MAIN(TestRealXlibAnswers)
+#include "test_real_xlib_answers.moc"
