@@ -29,14 +29,6 @@ bool isHand(const ServerPointer::Cursor& cursor) {
     return cursor.size == QSize(32, 32) && cursor.hotSpot == QPoint(11, 11) && cursor.image == hand;
 }
 
-QString describe(const ServerPointer::Cursor& cursor) {
-    return QStringLiteral("%1x%2 hot spot (%3, %4)")
-        .arg(cursor.size.width())
-        .arg(cursor.size.height())
-        .arg(cursor.hotSpot.x())
-        .arg(cursor.hotSpot.y());
-}
-
 // The frontmost control with a design name at `p` (in `parent`'s coordinates): what the
 // child sees there.
 QWidget* frontmostControlAt(QWidget* parent, QPoint p) {
@@ -205,7 +197,8 @@ class TestRealCursor : public QObject {
             QCOMPARE(widget->isEnabled(), enabled);
         }
         QVERIFY(seen.leftTheHand);
-        QVERIFY2(seen.handShown, qPrintable(QStringLiteral("shown: ") + describe(seen.seen)));
+        QVERIFY2(seen.handShown,
+                 qPrintable(QStringLiteral("shown: ") + ServerPointer::describe(seen.seen)));
     }
 
   private:

@@ -86,18 +86,12 @@ class TestRealXlibAnswers : public QObject {
                 return same(seen, *arrow);
             },
             2000);
-        const auto describe = [](const ServerPointer::Cursor& c) {
-            return QStringLiteral("%1x%2 hot spot (%3, %4)")
-                .arg(c.size.width())
-                .arg(c.size.height())
-                .arg(c.hotSpot.x())
-                .arg(c.hotSpot.y());
-        };
-        QVERIFY2(shown, qPrintable(QStringLiteral("shown %1, the theme's arrow %2%3")
-                                       .arg(describe(seen), describe(*arrow),
-                                            seen.image == arrow->image
-                                                ? QString()
-                                                : QStringLiteral(", other pixels"))));
+        QVERIFY2(
+            shown,
+            qPrintable(QStringLiteral("shown %1, the theme's arrow %2%3")
+                           .arg(ServerPointer::describe(seen), ServerPointer::describe(*arrow),
+                                seen.image == arrow->image ? QString()
+                                                           : QStringLiteral(", other pixels"))));
     }
 
   private:

@@ -101,4 +101,12 @@ ServerPointer::Cursor ServerPointer::shownCursor() const {
     return cursor;
 }
 
+QString ServerPointer::describe(const Cursor& cursor) {
+    return QStringLiteral("%1x%2 hot spot (%3, %4)")
+        .arg(cursor.size.width())
+        .arg(cursor.size.height())
+        .arg(cursor.hotSpot.x())
+        .arg(cursor.hotSpot.y());
+}
+
 }  // namespace sansu::test

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 struct xcb_connection_t;
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for Display
@@ -38,6 +39,8 @@ class ServerPointer {
         QImage image;  // premultiplied ARGB, as the server holds it
     };
     [[nodiscard]] Cursor shownCursor() const;
+    // Its size and hot spot, for a failure's message.
+    [[nodiscard]] static QString describe(const Cursor& cursor);
 
   private:
     void fake(int type, int detail, int delayMs, QPoint pixel = {});
