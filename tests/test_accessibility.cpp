@@ -60,25 +60,20 @@ class TestAccessibility : public QObject {
                      answerButton(form, i)->text());
             QVERIFY(!accessible(answerButton(form, i), QAccessible::Description).isEmpty());
         }
-        QCOMPARE(accessible(progressCell(form, 57), QAccessible::Name),
-                 QStringLiteral("57 もんめ"));
+        QCOMPARE(cellNode(form, 57)->text(QAccessible::Name), QStringLiteral("57 もんめ"));
     }
 
     void cellsTellTheirState() {
         DrillFixture f;
         auto& form = *f.form;
-        QCOMPARE(accessible(progressCell(form, 1), QAccessible::Description),
-                 QStringLiteral("まだ"));
+        QCOMPARE(cellNode(form, 1)->text(QAccessible::Description), QStringLiteral("まだ"));
         f.click(QStringLiteral("Command1"));
         f.click(answerButton(form, f.answerButtonShowing(f.state().operandA)));
-        QCOMPARE(accessible(progressCell(form, 1), QAccessible::Description),
-                 QStringLiteral("せいかい"));
+        QCOMPARE(cellNode(form, 1)->text(QAccessible::Description), QStringLiteral("せいかい"));
         const int wrong = (f.answerButtonShowing(f.state().operandA) + 1) % 3;
         f.click(answerButton(form, wrong));
-        QCOMPARE(accessible(progressCell(form, 2), QAccessible::Description),
-                 QStringLiteral("ざんねん"));
-        QCOMPARE(accessible(progressCell(form, 3), QAccessible::Description),
-                 QStringLiteral("まだ"));
+        QCOMPARE(cellNode(form, 2)->text(QAccessible::Description), QStringLiteral("ざんねん"));
+        QCOMPARE(cellNode(form, 3)->text(QAccessible::Description), QStringLiteral("まだ"));
     }
 
     // The hint line stays in the tree, but holds no text while its hint is hidden.
@@ -118,7 +113,8 @@ class TestAccessibility : public QObject {
         QVERIFY(nodes.size() > 1);
         for (QAccessibleInterface* node : nodes.mid(1)) {
             QVERIFY2(node->role() != QAccessible::Window && node->role() != QAccessible::Border,
-                     qPrintable(node->object()->objectName()));
+                     qPrintable(node->object() != nullptr ? node->object()->objectName()
+                                                          : node->text(QAccessible::Name)));
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(mainPanel(*f.form))->role(),
                  QAccessible::Pane);
@@ -148,7 +144,14 @@ class TestAccessibility : public QObject {
         QList<QAccessibleInterface*> nodes;
         walk(QAccessible::queryAccessibleInterface(f.form.get()), nodes);
         QStringList designNamed;
+        QStringList cells;
         for (QAccessibleInterface* node : nodes) {
+            if (node->object() == nullptr) {
+                // Only the board's cells are nodes without an object of their own.
+                QCOMPARE(node->parent()->object(), progressBoard(*f.form));
+                cells << node->text(QAccessible::Name);
+                continue;
+            }
             const QString objectName = node->object()->objectName();
             if (!objectName.isEmpty()) {
                 designNamed << objectName;
@@ -159,14 +162,20 @@ class TestAccessibility : public QObject {
             }
         }
         QStringList design{QStringLiteral("Form1")};
+        QStringList designCells;
         for (const auto& c : sansu::window::form1Design()) {
-            if (c.kind != sansu::window::ControlKind::Timer) {
+            if (c.kind == sansu::window::ControlKind::Cell) {
+                designCells << QStringLiteral("%1 もんめ").arg(sansu::window::designIndex(c.name));
+            } else if (c.kind != sansu::window::ControlKind::Timer) {
                 design << c.name;
             }
         }
         designNamed.sort();
         design.sort();
         QCOMPARE(designNamed, design);
+        cells.sort();
+        designCells.sort();
+        QCOMPARE(cells, designCells);
     }
 };
 

@@ -32,6 +32,12 @@ QString describe(const QRect& r) {
 QStringList stateOf(const sansu::window::Form1& form) {
     QStringList lines{QStringLiteral("hint shown %1").arg(form.hintShown())};
     for (const auto& c : sansu::window::form1Design()) {
+        if (c.kind == sansu::window::ControlKind::Cell) {
+            const int k = sansu::window::designIndex(c.name);
+            lines << QStringLiteral("%1 on %2")
+                         .arg(c.name, progressBoard(form)->cellColour(k).name());
+            continue;
+        }
         const QWidget* w = form.control(c.name);
         if (w == nullptr) {
             continue;  // the timer
@@ -60,6 +66,13 @@ QStringList layoutOf(const sansu::window::Form1& form) {
         lines << QStringLiteral("icon %1x%2").arg(size.width()).arg(size.height());
     }
     for (const auto& c : sansu::window::form1Design()) {
+        if (c.kind == sansu::window::ControlKind::Cell) {
+            const int k = sansu::window::designIndex(c.name);
+            lines << QStringLiteral("%1 at %2 box %3")
+                         .arg(c.name, describe(cellPlace(form, k)),
+                              describe(progressBoard(form)->cellDeviceBox(k)));
+            continue;
+        }
         const QWidget* w = form.control(c.name);
         if (w == nullptr) {
             continue;

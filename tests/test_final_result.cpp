@@ -16,6 +16,7 @@ using namespace sansu::test::controls;
 using sansu::test::DrillFixture;
 using sansu::test::PosedQuestion;
 using sansu::test::poseQuestion;
+using sansu::window::CellMark;
 
 namespace {
 
@@ -50,8 +51,7 @@ QStringList snapshot(const DrillFixture& f) {
 // A board of 100 answered questions, `score` of them right, the last one still to answer.
 void fillBoard(DrillFixture& f, int score) {
     for (int k = 1; k <= 100; ++k) {
-        progressCell(*f.form, k)
-            ->setBackColour(k <= score ? sansu::test::kRightCell : sansu::test::kNotCountedCell);
+        f.form->markCell(k, k <= score ? CellMark::Right : CellMark::NotCounted);
     }
     f.state().score = score;
 }
@@ -151,7 +151,7 @@ class TestFinalResult : public QObject {
         DrillFixture f;
         poseQuestion(f, 99, false);
         fillBoard(f, 94);
-        progressCell(*f.form, 100)->setBackColour(sansu::test::kUnansweredCell);
+        f.form->markCell(100, CellMark::Unanswered);
         f.platform.setMessageOpenMs(kBoxOpenMs);
 
         const qint64 start = f.platform.now();

@@ -80,6 +80,39 @@ class ScreenReader {
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
+// Every new description of a board cell the bridge would be handed, as "name description",
+// while it lives.
+class CellStates {
+  public:
+    CellStates() { previous_ = QAccessible::installUpdateHandler(listen); }
+    ~CellStates() { QAccessible::installUpdateHandler(previous_); }
+    CellStates(const CellStates&) = delete;
+    CellStates& operator=(const CellStates&) = delete;
+
+    static QStringList told() {
+        QCoreApplication::processEvents();
+        return std::exchange(states(), {});
+    }
+
+  private:
+    static QStringList& states() {
+        static QStringList told;
+        return told;
+    }
+    static void listen(QAccessibleEvent* event) {
+        QAccessibleInterface* cell = event->accessibleInterface();
+        if (event->type() == QAccessible::DescriptionChanged && cell != nullptr &&
+            cell->parent() != nullptr &&
+            qobject_cast<sansu::window::ProgressBoard*>(cell->parent()->object()) != nullptr) {
+            states() << cell->text(QAccessible::Name) + u' ' + cell->text(QAccessible::Description);
+        }
+        if (previous_ != nullptr) {
+            previous_(event);
+        }
+    }
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 using Answer = DrillFixture::Answer;
 
 // Counting questions with their draws fixed: 7 ones, then 9, the right number on button 0.
@@ -198,6 +231,18 @@ class TestRealAnnouncements : public QObject {
         f.click(formulaButton(*f.form, 0));
         QVERIFY(answerButton(*f.form, 0)->isVisible());
         QCOMPARE(reader.said(), said);
+    }
+
+    // Grading recolours one cell: the bridge learns that cell's new state, and of no other.
+    void gradedCellTellsItsState() {
+        DrillFixture f;
+        scriptTwoCountingQuestions(f);
+        f.click(QStringLiteral("Command1"));
+        const CellStates states;
+        f.answer(Answer::Right);
+        QCOMPARE(CellStates::told(), QStringList{"1 もんめ せいかい"});
+        f.answer(Answer::Wrong);
+        QCOMPARE(CellStates::told(), QStringList{"2 もんめ ざんねん"});
     }
 
     // The last blank in the question strip says nothing; the praise is a message box of its own.

@@ -103,8 +103,10 @@ class TestRealDesk : public QObject {
         }
         const QRect frame = sansu::test::onScreen(illustrationFrame(*form_));
         QVERIFY(monitor_.contains(frame));
-        QVERIFY(monitor_.contains(sansu::test::onScreen(progressCell(*form_, 50))));
-        QVERIFY(monitor_.contains(sansu::test::onScreen(progressCell(*form_, 100))));
+        QVERIFY(monitor_.contains(
+            sansu::test::onScreen(*form_, sansu::window::designName("Label4", 50))));
+        QVERIFY(monitor_.contains(
+            sansu::test::onScreen(*form_, sansu::window::designName("Label4", 100))));
 
         // The work panel's border: dark ink within a device pixel or two of each edge.
         const QRect panel = shot.device(sansu::test::onScreen(workPanel(*form_)));
@@ -161,7 +163,8 @@ class TestRealDesk : public QObject {
     void boardBordersAreSingleLines() {
         const Shot shot = shoot(QStringLiteral("desk-%1-board").arg(deskName()));
         const auto cell = [&](int k) {
-            return shot.device(sansu::test::onScreen(progressCell(*form_, k)));
+            return shot.device(
+                sansu::test::onScreen(*form_, sansu::window::designName("Label4", k)));
         };
         // The black runs from `from` on, `count` pixels along `step`: where each starts, and
         // how long it is.

@@ -99,7 +99,7 @@ class TestRealPlay : public QObject {
         return -1;
     }
     QPoint at(const QString& name, QPoint offset) const {
-        return window_->placeOf(window_->form.control(name)) + offset;
+        return areaIn(window_->form, name).topLeft() + offset;
     }
 
     std::unique_ptr<RealWindow> window_;

@@ -91,8 +91,7 @@ class Layout {
     }
     [[nodiscard]] QRect monitor() const { return monitor_; }
     [[nodiscard]] QRect place(const QString& name) const {
-        const QWidget* control = form_.control(name);
-        return {control->mapTo(&form_, QPoint(0, 0)), control->size()};
+        return sansu::test::controls::areaIn(form_, name);
     }
     [[nodiscard]] QRect cell(int k) const { return place(sansu::window::designName("Label4", k)); }
 

@@ -97,7 +97,7 @@ class TestRealSoak : public QObject {
         int red = 0;
         int coloured = 0;
         for (int k = 1; k <= 100; ++k) {
-            const QColor c = progressCell(form, k)->backColour();
+            const QColor c = progressBoard(form)->cellColour(k);
             red += c == sansu::test::kRightCell ? 1 : 0;
             coloured += c != sansu::test::kUnansweredCell ? 1 : 0;
         }

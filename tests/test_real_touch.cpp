@@ -308,8 +308,7 @@ class TestRealTouch : public QObject {
 
     // Where a control lies in the drill's window, as the program lays it out.
     [[nodiscard]] QRect area(const QString& control) const {
-        const QWidget* widget = layout_->form.control(control);
-        return {layout_->placeOf(widget), widget->size()};
+        return sansu::test::controls::areaIn(layout_->form, control);
     }
     [[nodiscard]] QPoint centreOf(const QString& control) const { return area(control).center(); }
 

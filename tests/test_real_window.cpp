@@ -75,9 +75,7 @@ class TestRealWindow : public QObject {
         QFETCH(QColor, colour);
         QPoint at = offset;
         if (!control.isEmpty()) {
-            QWidget* w = window_->form.control(control);
-            QVERIFY(w != nullptr);
-            at = window_->placeOf(w) + offset;
+            at = areaIn(window_->form, control).topLeft() + offset;
         }
         if (!shot_.rect().contains(at)) {
             QSKIP("off this screen");

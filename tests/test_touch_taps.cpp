@@ -229,10 +229,10 @@ class TestTouchTaps : public QObject {
         if (palm == QLatin1String("background")) {
             fingers.land(palmId, kBackground).frame();
         } else if (!palm.isEmpty()) {
-            fingers.land(palmId, f.control(palm)).frame();
+            fingers.land(palmId, areaIn(*f.form, palm).center()).frame();
         }
 
-        fingers.land(1, f.control(control), offset).frame();
+        fingers.land(1, areaIn(*f.form, control).center() + offset).frame();
         if (!slide.isNull()) {
             // In small steps, as a finger moves.
             for (int step = 0; step < 2; ++step) {

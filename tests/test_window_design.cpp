@@ -141,11 +141,6 @@ class TestWindowDesign : public QObject {
         row("Label1(1)", "#008000", true, true, true, false);
         row("Label7(1)", "#c04000", false, false, true, false);
         row("Label5(0)", "#004000", false, false, false, false);
-        row("Label4(1)", "#0000ff", true, true, false, false);
-        row("Label4(2)", "#000000", true, true, false, false);
-        row("Label4(51)", "#0000ff", true, true, false, false);
-        row("Label4(91)", "#0000ff", true, true, false, false);
-        row("Label4(100)", "#000000", true, true, false, false);
         row("Label10(6)", "#000000", true, false, true, false);
         row("Label10(0)", "#404040", true, false, true, false);
         row("Label13", "#0000c0", false, false, false, false);
@@ -185,12 +180,12 @@ class TestWindowDesign : public QObject {
         for (int i = 1; i <= 100; ++i) {
             const int column = i <= 50 ? i - 1 : i - 51;
             const QRect expected(120 + 16 * column, i <= 50 ? 13 : 45, 17, 13);
-            QCOMPARE(progressCell(*f.form, i)->geometry(), expected);
-            QCOMPARE(progressCell(*f.form, i)->parentWidget(), mainPanel(*f.form));
+            QCOMPARE(cellPlace(*f.form, i), expected);
             QCOMPARE(f.cellColour(i), sansu::test::kUnansweredCell);
         }
+        QCOMPARE(progressBoard(*f.form)->parentWidget(), mainPanel(*f.form));
         // Each row of fifty spans 1800 to 13815 twips.
-        QCOMPARE(progressCell(*f.form, 50)->geometry().right() + 1, 13815 / 15);
+        QCOMPARE(cellPlace(*f.form, 50).right() + 1, 13815 / 15);
     }
 
     void categoryCaptionsStandOverTheirCells_data() {
@@ -223,9 +218,8 @@ class TestWindowDesign : public QObject {
         QCOMPARE(captionLabel->caption(), caption);
         QCOMPARE(captionLabel->backColour().name(), back);
         QCOMPARE(captionLabel->size(), QSize(161, 12));
-        QCOMPARE(captionLabel->x(), progressCell(*f.form, firstCell)->x());
-        QCOMPARE(captionLabel->y() + captionLabel->height(),
-                 progressCell(*f.form, firstCell)->y() - 1);
+        QCOMPARE(captionLabel->x(), cellPlace(*f.form, firstCell).x());
+        QCOMPARE(captionLabel->y() + captionLabel->height(), cellPlace(*f.form, firstCell).y() - 1);
         // The window's default font fits the caption's height.
         QVERIFY(QFontMetrics(captionLabel->font()).height() <= captionLabel->height());
     }
@@ -245,7 +239,7 @@ class TestWindowDesign : public QObject {
         QVERIFY(inFront(illustrationFrame(*f.form), answerButton(*f.form, 0)));
         QVERIFY(inFront(workPanel(*f.form), startButton(*f.form)));
         QVERIFY(inFront(label(*f.form, sansu::window::designName("Label10", 4)),
-                        progressCell(*f.form, 1)));
+                        progressBoard(*f.form)));
         QVERIFY(inFront(picture(*f.form, sansu::window::Picture::NeverShown),
                         picture(*f.form, sansu::window::Picture::MillimetreRuler)));
         // The hint line lies wholly inside its frame and shares its right and bottom edges.

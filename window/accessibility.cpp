@@ -5,25 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QColor>
 
-#include "window/design_label.h"
 #include "window/design_panel.h"
+#include "window/progress_board_accessible.h"
 
 namespace sansu::window {
 namespace {
-
-QString cellState(const QColor& colour) {
-    switch (cellMarkOf(colour)) {
-        case CellMark::Right:
-            return QStringLiteral("せいかい");
-        case CellMark::NotCounted:
-            return QStringLiteral("ざんねん");
-        case CellMark::Unanswered:
-            break;
-    }
-    return QStringLiteral("まだ");
-}
 
 QAccessibleInterface* paneForPanel(const QString& className, QObject* object) {
     if (className == QLatin1String(DesignPanel::staticMetaObject.className())) {
@@ -37,6 +24,7 @@ QAccessibleInterface* paneForPanel(const QString& className, QObject* object) {
 void prepareAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(paneForPanel);
+        QAccessible::installFactory(progressBoardInterface);
         return true;
     }();
     Q_UNUSED(installed);
@@ -57,14 +45,7 @@ void describeForAssistiveTools(QWidget& form, const DescribedControls& controls)
         controls.formulaButtons.at(i)->setAccessibleDescription(
             QStringLiteral("しき %1").arg(i + 1));
     }
-    for (int k = 1; k <= kProgressCells; ++k) {
-        DesignLabel* cell = controls.cells.at(k);
-        cell->setAccessibleName(QStringLiteral("%1 もんめ").arg(k));
-        cell->setAccessibleDescription(cellState(cell->backColour()));
-        // Grading only recolours a cell: the moment its state changes.
-        QObject::connect(cell, &DesignLabel::backColourChanged, cell,
-                         [cell] { cell->setAccessibleDescription(cellState(cell->backColour())); });
-    }
+    tellCellStates(*controls.cells);
 }
 
 }  // namespace sansu::window

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace sansu::window {
 
-class DesignLabel;
+class ProgressBoard;
 
 // The controls that get a name or a description of their own.
 struct DescribedControls {
@@ -23,7 +23,7 @@ struct DescribedControls {
     QWidget* illustrationFrame = nullptr;
     std::array<QWidget*, kChoices> answerButtons{};
     std::array<QWidget*, kChoices> formulaButtons{};
-    std::array<DesignLabel*, kProgressCells + 1> cells{};  // 1 to kProgressCells
+    ProgressBoard* cells = nullptr;
 };
 
 // Gives the design's panels the role of a pane: Qt's role for a frame is a window's to Orca,

@@ -46,6 +46,7 @@ ControlDesign progressCell(int i) {
     const int column = firstRow ? i - 1 : i - 51;
     const bool marked = i == 1 || i == 51 || i == 91;
     return {.name = designName("Label4", i),
+            .kind = K::Cell,
             .container = "Picture3",
             .left = 1800 + 240 * column,
             .top = firstRow ? 195 : 675,

@@ -10,7 +10,9 @@
 
 namespace sansu::window {
 
-enum class ControlKind { Panel, Label, Button, Timer };
+// A cell is one of the board's progress cells, drawn by the board (progress_board.h) as
+// the bordered label it is designed as.
+enum class ControlKind { Panel, Label, Button, Timer, Cell };
 // Controls on the window and its panels are placed in twips; inside the illustration
 // frame and its pictures, in pixels.
 enum class Units { Twips, Pixels };

@@ -25,6 +25,7 @@
 #include "window/hand_pointer.h"
 #include "window/keyboard_focus.h"
 #include "window/load_geometry.h"
+#include "window/progress_board.h"
 #include "window/touch_taps.h"
 
 namespace sansu::window {
@@ -45,7 +46,7 @@ const ControlDesign& designOf(const QString& name) {
 // to its text, in a font it does not keep.
 void showAsDesigned(const QHash<QString, QWidget*>& controls) {
     for (const ControlDesign& c : form1Design()) {
-        if (c.kind != ControlKind::Timer) {
+        if (c.kind != ControlKind::Timer && c.kind != ControlKind::Cell) {
             controls.value(c.name)->setVisible(!c.hidden);
         }
     }
@@ -129,15 +130,26 @@ void Form1::build() {
                 controls_.insert(c.name, label);
                 break;
             }
+            case ControlKind::Cell: {
+                if (board_ == nullptr) {
+                    board_ = new ProgressBoard(parent);
+                }
+                board_->addCell(designIndex(c.name), QColor::fromRgb(c.back));
+                continue;
+            }
         }
     }
     // Later siblings paint on top, so raise from back to front: labels first, then panels
-    // and buttons, each group in reverse table order.
+    // and buttons, each group in reverse table order. The board lies where its front cell
+    // would.
     for (const bool labels : {true, false}) {
         for (auto c = design.rbegin(); c != design.rend(); ++c) {
-            if (c->kind != ControlKind::Timer && (c->kind == ControlKind::Label) == labels) {
-                controls_.value(c->name)->raise();
+            const bool label = c->kind == ControlKind::Label || c->kind == ControlKind::Cell;
+            if (c->kind == ControlKind::Timer || label != labels) {
+                continue;
             }
+            QWidget* widget = c->kind == ControlKind::Cell ? board_ : controls_.value(c->name);
+            widget->raise();
         }
     }
 }
@@ -148,7 +160,7 @@ void Form1::writeCaptions() {
     // bus is reached on a thread of its own meanwhile, so the rest of the window is built
     // first.
     for (const ControlDesign& c : form1Design()) {
-        if (c.kind == ControlKind::Timer) {
+        if (c.kind == ControlKind::Timer || c.kind == ControlKind::Cell) {
             continue;
         }
         QWidget* widget = controls_.value(c.name);
@@ -167,8 +179,8 @@ void Form1::applyDesignScale() {
     setFont(defaultWindowFont(scale_));
     const QCursor hand = handPointer(scale_, devicePixelRatio_);
     for (const ControlDesign& c : form1Design()) {
-        if (c.kind == ControlKind::Timer) {
-            continue;
+        if (c.kind == ControlKind::Timer || c.kind == ControlKind::Cell) {
+            continue;  // the cells are placed with the borders
         }
         QWidget* widget = controls_.value(c.name);
         const QRect place = currentPlace(c, widget);
@@ -210,42 +222,51 @@ QRect Form1::currentPlace(const ControlDesign& design, const QWidget* widget) co
 }
 
 void Form1::layBordersOnDevicePixels() {
+    std::vector<ProgressBoard::CellPlace> cells;
+    cells.reserve(kProgressCells);
+    for (const ControlDesign& c : form1Design()) {
+        if (c.kind == ControlKind::Cell) {
+            const BorderedPlace p = borderedPlace(c, *board_->parentWidget());
+            cells.push_back({designIndex(c.name), p.place, p.deviceBox});
+        } else if (c.kind == ControlKind::Label && c.border) {
+            auto* label = static_cast<DesignLabel*>(controls_.value(c.name));
+            const BorderedPlace p = borderedPlace(c, *label->parentWidget());
+            if (!p.deviceBox.isNull()) {
+                label->setGeometry(p.place);
+            }
+            label->setDeviceBox(p.deviceBox);
+        }
+    }
+    board_->placeCells(cells);
+}
+
+Form1::BorderedPlace Form1::borderedPlace(const ControlDesign& design,
+                                          const QWidget& container) const {
     const double ratio = devicePixelRatio_;
     // As designed every edge lies on a whole pixel and each shared border is one line.
-    const bool asDesigned = scale_.isIdentity() && ratio == 1.0;
-    const double devicePerDesign = scale_.factor() * ratio;
-    for (const ControlDesign& c : form1Design()) {
-        if (c.kind != ControlKind::Label || !c.border) {
-            continue;
-        }
-        auto* label = static_cast<DesignLabel*>(controls_.value(c.name));
-        if (asDesigned) {
-            label->setDeviceBox({});
-            continue;
-        }
-        const QWidget* container = label->parentWidget();
-        const QPoint origin =
-            container == this ? QPoint(0, 0) : container->mapTo(this, QPoint(0, 0));
-        // A design pixel's column and row on the window's device pixels.
-        const auto column = [&](int x) {
-            return static_cast<int>(std::lround(origin.x() * ratio + devicePerDesign * x));
-        };
-        const auto row = [&](int y) {
-            return static_cast<int>(std::lround(origin.y() * ratio + devicePerDesign * y));
-        };
-        // Neighbours overlap by their border: the last pixel of one is the first of the next,
-        // so both draw it on the same device pixel.
-        const QRect design = designPlace(c);
-        const QRect box(QPoint(column(design.left()), row(design.top())),
-                        QPoint(column(design.right()), row(design.bottom())));
-        // The label covers the box with whole pixels of its own.
-        const QPoint topLeft(static_cast<int>(std::floor(box.left() / ratio)),
-                             static_cast<int>(std::floor(box.top() / ratio)));
-        const QPoint end(static_cast<int>(std::ceil((box.right() + 1) / ratio)),
-                         static_cast<int>(std::ceil((box.bottom() + 1) / ratio)));
-        label->setGeometry(QRect(topLeft - origin, end - origin - QPoint(1, 1)));
-        label->setDeviceBox(box);
+    if (scale_.isIdentity() && ratio == 1.0) {
+        return {scale_.rect(designPlace(design)), {}};
     }
+    const double devicePerDesign = scale_.factor() * ratio;
+    const QPoint origin = &container == this ? QPoint(0, 0) : container.mapTo(this, QPoint(0, 0));
+    // A design pixel's column and row on the window's device pixels.
+    const auto column = [&](int x) {
+        return static_cast<int>(std::lround(origin.x() * ratio + devicePerDesign * x));
+    };
+    const auto row = [&](int y) {
+        return static_cast<int>(std::lround(origin.y() * ratio + devicePerDesign * y));
+    };
+    // Neighbours overlap by their border: the last pixel of one is the first of the next,
+    // so both draw it on the same device pixel.
+    const QRect place = designPlace(design);
+    const QRect box(QPoint(column(place.left()), row(place.top())),
+                    QPoint(column(place.right()), row(place.bottom())));
+    // The control covers the box with whole pixels of its own.
+    const QPoint topLeft(static_cast<int>(std::floor(box.left() / ratio)),
+                         static_cast<int>(std::floor(box.top() / ratio)));
+    const QPoint end(static_cast<int>(std::ceil((box.right() + 1) / ratio)),
+                     static_cast<int>(std::ceil((box.bottom() + 1) / ratio)));
+    return {QRect(topLeft - origin, end - origin - QPoint(1, 1)), box};
 }
 
 void Form1::setDesignScale(DesignScale scale) {
@@ -281,9 +302,6 @@ void Form1::bindControls() {
         bondBoxes_.at(i) = label(designName("Label1", i));
         bondMarks_.at(i) = label(designName("Label7", i));
     }
-    for (int k = 0; k <= kProgressCells; ++k) {
-        cells_.at(k) = label(designName("Label4", k));
-    }
     for (const Ruler ruler : {Ruler::Centimetre, Ruler::Millimetre}) {
         const auto index = static_cast<std::size_t>(ruler);
         rulerBars_.at(index) = label(designName(ruler));
@@ -316,7 +334,7 @@ DescribedControls Form1::describedControls() const {
         described.answerButtons.at(i) = answerButtons_.at(i);
         described.formulaButtons.at(i) = formulaButtons_.at(i);
     }
-    described.cells = cells_;
+    described.cells = board_;
     return described;
 }
 

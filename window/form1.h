@@ -31,6 +31,7 @@ class TouchTaps;
 class DesignButton;
 class DesignLabel;
 class DesignPanel;
+class ProgressBoard;
 struct ControlDesign;
 class KeyboardFocus;
 struct DescribedControls;
@@ -159,9 +160,17 @@ class Form1 final : public QWidget {
     void writeCaptions();
     // Where the control lies in its container now, in design pixels.
     [[nodiscard]] QRect currentPlace(const ControlDesign& design, const QWidget* widget) const;
-    // The bordered labels (the board's cells, the bond diagram's boxes) on whole device
+    // The bordered labels and cells (the board's, the bond diagram's boxes) on whole device
     // pixels, each border shared with a neighbour's drawn once.
     void layBordersOnDevicePixels();
+    // Where a bordered control lies in its container, and the box it fills in the window's
+    // device pixels; a null box as designed.
+    struct BorderedPlace {
+        QRect place;
+        QRect deviceBox;
+    };
+    [[nodiscard]] BorderedPlace borderedPlace(const ControlDesign& design,
+                                              const QWidget& container) const;
     void connectClicks();
     [[nodiscard]] DescribedControls describedControls() const;
     [[nodiscard]] std::vector<QWidget*> handCursorControls() const;
@@ -186,7 +195,7 @@ class Form1 final : public QWidget {
     std::array<DesignLabel*, kChoices> unitCaptions_{};
     std::array<DesignLabel*, 3> bondBoxes_{};
     std::array<DesignLabel*, 3> bondMarks_{};
-    std::array<DesignLabel*, kProgressCells + 1> cells_{};  // 0 exists but is never shown
+    ProgressBoard* board_ = nullptr;
     std::array<DesignLabel*, 2> rulerBars_{};
     std::array<QRect, 2> rulerBarPlaces_{};  // in design pixels, as last placed
     std::array<DesignPanel*, 6> pictures_{};

@@ -11,6 +11,7 @@
 #include "window/focus_scan.h"
 #include "window/form1.h"
 #include "window/keyboard_focus.h"
+#include "window/progress_board.h"
 
 namespace sansu::window {
 
@@ -145,7 +146,7 @@ void Form1::setUnitCaptions(const QString& caption) {
 }
 
 void Form1::markCell(int k, CellMark mark) {
-    cells_.at(k)->setBackColour(cellColour(mark));
+    board_->setCellColour(k, cellColour(mark));
 }
 
 DesignLabel* Form1::barFor(Ruler ruler) const {

@@ -31,6 +31,11 @@ QString designName(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
+int designIndex(const QString& name) {
+    const qsizetype open = name.indexOf(u'(');
+    return open < 0 || !name.endsWith(u')') ? -1 : name.sliced(open + 1).chopped(1).toInt();
+}
+
 QString designName(Picture picture) {
     // The pictures are numbered 5 to 10 in the order of the enumeration.
     return QStringLiteral("Picture%1").arg(static_cast<int>(picture) + 5);

@@ -45,6 +45,8 @@ inline constexpr QChar kLineBreak(u'\r');
 // The design name of an element of a control array: the array's name, then the index in
 // brackets.
 [[nodiscard]] QString designName(const char* array, int index);
+// The index in such a name, 57 in "Label4(57)"; -1 in a name without one.
+[[nodiscard]] int designIndex(const QString& name);
 // The design names of a picture and of a ruler's bar.
 [[nodiscard]] QString designName(Picture picture);
 [[nodiscard]] QString designName(Ruler ruler);

@@ -3,6 +3,8 @@
 
 #include "support/controls.h"
 
+#include <QAccessible>
+#include <QTest>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -97,8 +99,47 @@ window::DesignLabel* bondMark(const Form1& form, int index) {
     return label(form, window::designName("Label7", index));
 }
 
-window::DesignLabel* progressCell(const Form1& form, int k) {
-    return label(form, window::designName("Label4", k));
+window::ProgressBoard* progressBoard(const Form1& form) {
+    auto* board = form.findChild<window::ProgressBoard*>();
+    if (board == nullptr) {
+        qFatal("the window has no board");
+    }
+    return board;
+}
+
+QRect cellPlace(const Form1& form, int k) {
+    return progressBoard(form)->cellPlace(k);
+}
+
+QAccessibleInterface* cellNode(const Form1& form, int k) {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(progressBoard(form));
+    return board != nullptr ? board->child(k - 1) : nullptr;
+}
+
+int cellNamed(const QString& name) {
+    const int k = window::designIndex(name);
+    return name.startsWith(QLatin1String("Label4(")) && k >= 1 && k <= window::kProgressCells ? k
+                                                                                              : 0;
+}
+
+QRect areaIn(const Form1& form, const QString& name) {
+    if (const int k = cellNamed(name); k != 0) {
+        const window::ProgressBoard* board = progressBoard(form);
+        return cellPlace(form, k).translated(board->parentWidget()->mapTo(&form, QPoint(0, 0)));
+    }
+    const QWidget* control = named(form, name);
+    return {control->mapTo(&form, QPoint(0, 0)), control->size()};
+}
+
+void click(const Form1& form, const QString& name) {
+    if (cellNamed(name) != 0) {
+        window::ProgressBoard* board = progressBoard(form);
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
+                          board->mapFrom(&form, areaIn(form, name).center()));
+        return;
+    }
+    QWidget* control = named(form, name);
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
 window::DesignLabel* rulerBar(const Form1& form, window::Ruler ruler) {

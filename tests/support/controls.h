@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -11,7 +12,10 @@
 #include "window/design_label.h"
 #include "window/design_panel.h"
 #include "window/form1.h"
+#include "window/progress_board.h"
 #include "window/roles.h"
+
+class QAccessibleInterface;
 
 // The window's controls as a child sees them, found by their design names, for tests that
 // read what is on screen: texts, colours, visibility, places.
@@ -21,6 +25,9 @@ using window::Form1;
 
 // Any control by design name; a missing one ends the test program.
 [[nodiscard]] QWidget* named(const Form1& form, const QString& name);
+// A left click in the middle of the control or board cell with this design name, delivered
+// to the control, or to the board for a cell.
+void click(const Form1& form, const QString& name);
 [[nodiscard]] window::DesignLabel* label(const Form1& form, const QString& name);
 [[nodiscard]] window::DesignButton* button(const Form1& form, const QString& name);
 [[nodiscard]] window::DesignPanel* panel(const Form1& form, const QString& name);
@@ -39,8 +46,17 @@ using window::Form1;
 // 0 the whole, 1 a part, 2 the rest.
 [[nodiscard]] window::DesignLabel* bondBox(const Form1& form, int index);
 [[nodiscard]] window::DesignLabel* bondMark(const Form1& form, int index);
-// Cell k of the board, 1 to 100; 0 exists and is never shown.
-[[nodiscard]] window::DesignLabel* progressCell(const Form1& form, int k);
+// The board that draws cells 1 to 100; they are no controls of their own. Label4(0) is a
+// label, never shown.
+[[nodiscard]] window::ProgressBoard* progressBoard(const Form1& form);
+// Where cell k lies in the main panel.
+[[nodiscard]] QRect cellPlace(const Form1& form, int k);
+// What a screen reader meets as cell k.
+[[nodiscard]] QAccessibleInterface* cellNode(const Form1& form, int k);
+// The board cell a design name names, 1 to 100, or 0.
+[[nodiscard]] int cellNamed(const QString& name);
+// Where the control or board cell with this design name lies, in the window's coordinates.
+[[nodiscard]] QRect areaIn(const Form1& form, const QString& name);
 [[nodiscard]] window::DesignLabel* rulerBar(const Form1& form, window::Ruler ruler);
 [[nodiscard]] window::DesignLabel* band(const Form1& form);
 

@@ -22,9 +22,7 @@ DrillFixture::DrillFixture(QSize screen, std::uint32_t startClock, std::uint64_t
     form = std::make_unique<window::Form1>(platform, scale);
     run = std::make_unique<drill::RunController>(*form, platform);
     run->Load(QRect(QPoint(0, 0), screen));
-    for (int k = 0; k <= window::kProgressCells; ++k) {
-        cells_.at(k) = controls::progressCell(*form, k);
-    }
+    board_ = controls::progressBoard(*form);
     if (painting == Painting::On) {
         form->show();
     }
@@ -39,7 +37,7 @@ QWidget* DrillFixture::control(const QString& name) const {
 }
 
 void DrillFixture::click(const QString& name) {
-    click(control(name));
+    controls::click(*form, name);
 }
 
 void DrillFixture::click(QWidget* widget) {
@@ -47,7 +45,7 @@ void DrillFixture::click(QWidget* widget) {
 }
 
 QColor DrillFixture::cellColour(int k) const {
-    return cells_.at(k)->backColour();
+    return board_->cellColour(k);
 }
 
 int DrillFixture::cellsOfColour(const QColor& colour) const {

@@ -62,7 +62,7 @@ class DrillFixture {
 
   private:
     // Looked up once: soaks read the whole board at every event processing.
-    std::array<const window::DesignLabel*, window::kProgressCells + 1> cells_{};
+    const window::ProgressBoard* board_ = nullptr;
 };
 
 }  // namespace sansu::test

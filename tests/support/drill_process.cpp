@@ -10,6 +10,7 @@
 #include <csignal>
 #include <utility>
 
+#include "support/controls.h"
 #include "support/real_window.h"
 
 namespace sansu::test {
@@ -141,11 +142,10 @@ void DrillProcess::sendSignal(int signal) {
 
 QRect controlArea(const QString& name) {
     const RealWindow layout;
-    const QWidget* control = layout.form.findChild<QWidget*>(name);
-    if (control == nullptr) {
+    if (layout.form.control(name) == nullptr && controls::cellNamed(name) == 0) {
         return {};
     }
-    return {layout.placeOf(control), control->size()};
+    return controls::areaIn(layout.form, name);
 }
 
 QImage waitForScreenChange(const QRect& area, const QImage& before, int timeoutMs) {

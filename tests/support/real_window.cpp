@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "support/controls.h"
 #include "window/fonts.h"
 
 namespace sansu::test {
@@ -48,6 +49,11 @@ QImage grabScreen(const QRect& area) {
 
 QRect onScreen(const QWidget* widget) {
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+QRect onScreen(const window::Form1& form, const QString& name) {
+    const QRect area = controls::areaIn(form, name);
+    return {form.mapToGlobal(area.topLeft()), area.size()};
 }
 
 int pixelsOf(const QImage& shot, const QRect& area, const QColor& colour) {

@@ -49,6 +49,8 @@ class RealWindow {
 [[nodiscard]] QImage grabScreen(const QRect& area);
 // Where `widget` lies on the screen.
 [[nodiscard]] QRect onScreen(const QWidget* widget);
+// Where the control or board cell with this design name lies on the screen.
+[[nodiscard]] QRect onScreen(const window::Form1& form, const QString& name);
 // Pixels of `colour` inside `area` of `shot`.
 [[nodiscard]] int pixelsOf(const QImage& shot, const QRect& area, const QColor& colour);
 // Saves `shot` as `name`.png in $SANSU_SCREENSHOT_DIR, when that is set, for a look.
