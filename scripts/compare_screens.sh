@@ -22,7 +22,7 @@ if ! grep -q window_moments "$other/tools/CMakeLists.txt"; then
   sed -n '/^# What the window shows at three moments/,$p' tools/CMakeLists.txt \
     >>"$other/tools/CMakeLists.txt"
 fi
-cp tools/window_moments.cpp "$other/tools/"
+cp tools/window_moments.cpp tools/play_by_clicks.h "$other/tools/"
 for tree in "$PWD" "$other"; do
   cmake -S "$tree" -B "$tree/build-screens" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSANSU_BUILD_BENCH=OFF >&2

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "drill/category_table.h"
 #include "drill/run_controller.h"
 #include "platform/virtual_platform.h"
+#include "play_by_clicks.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 
@@ -33,28 +33,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    using sansu::window::designName;
-    const auto click = [&form](const QString& name) {
-        QTest::mouseClick(form.control(name), Qt::LeftButton);
-    };
-    click(QStringLiteral("Command1"));
-    auto& s = run.state();
+    sansu::tools::clickControl(form, QStringLiteral("Command1"));
     // Fifty-two answers, about one in four wrong, then the next centimetre question.
-    while (s.questionCount < 52) {
-        if (form.control(designName("Command4", 0))->isVisible()) {
-            click(designName("Command4", s.correctFormula));
-        }
-        const std::int32_t answer =
-            sansu::drill::comparedValue(*sansu::drill::categoryForCount(s.questionCount), s);
-        const bool wrong = s.questionCount % 4 == 2;
-        for (int i = 0; i < sansu::window::kChoices; ++i) {
-            if ((form.answerCaption(i) == QString::number(answer)) != wrong) {
-                click(designName("Command3", i));
-                break;
-            }
-        }
-    }
-    click(QStringLiteral("Label3"));  // show the hint and the ruler
+    sansu::tools::playUpTo(form, run, 52, [] {});
+    sansu::tools::clickControl(form, QStringLiteral("Label3"));  // show the hint and the ruler
     QTest::qWait(300);
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -17,9 +17,9 @@
 #include "drill/category_table.h"
 #include "drill/run_controller.h"
 #include "platform/virtual_platform.h"
+#include "play_by_clicks.h"
 #include "window/fonts.h"
 #include "window/form1.h"
-#include "window/roles.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -47,34 +47,14 @@ int main(int argc, char* argv[]) {
         saved = shot.save(QStringLiteral("%1/%2.png").arg(out, QLatin1String(name))) && saved;
     };
     using sansu::drill::Category;
-    using sansu::window::designName;
-    const auto click = [&form](const QString& name) {
-        QTest::mouseClick(form.control(name), Qt::LeftButton);
-    };
     save("start");
-    click(QStringLiteral("Command1"));
-    auto& s = run.state();
+    sansu::tools::clickControl(form, QStringLiteral("Command1"));
     const int firstStory = sansu::drill::categoryEntry(Category::AppliedAddition).firstCount();
-    const int firstCentimetres = sansu::drill::categoryEntry(Category::CmMm).firstCount();
-    while (s.questionCount < firstCentimetres) {
-        if (form.control(designName("Command4", 0))->isVisible()) {
-            click(designName("Command4", s.correctFormula));
-            if (s.questionCount == firstStory) {
-                save("bond");
-            }
-        }
-        const std::int32_t answer =
-            sansu::drill::comparedValue(*sansu::drill::categoryForCount(s.questionCount), s);
-        // About one in four wrong, for grey cells among the red.
-        const bool wrong = s.questionCount % 4 == 2;
-        for (int i = 0; i < sansu::window::kChoices; ++i) {
-            if ((form.answerCaption(i) == QString::number(answer)) != wrong) {
-                click(designName("Command3", i));
-                break;
-            }
-        }
-    }
-    click(QStringLiteral("Label3"));  // the hint and the ruler
+    sansu::tools::playUpTo(form, run, firstStory, [] {});
+    sansu::tools::playUpTo(form, run, firstStory + 1, [&] { save("bond"); });
+    sansu::tools::playUpTo(form, run, sansu::drill::categoryEntry(Category::CmMm).firstCount(),
+                           [] {});
+    sansu::tools::clickControl(form, QStringLiteral("Label3"));  // the hint and the ruler
     save("hint");
     return saved ? 0 : 1;
 }
