@@ -65,6 +65,8 @@ int runProgram(int& argc, char* argv[], const BeforeShow& beforeShow) {
         std::fprintf(stderr, "%s: %s\n", kProgramName, line.error.toLocal8Bit().constData());
         return 2;
     }
+    // While no thread runs: it may set the environment.
+    platform::forgoSessionBusThatCannotStart();
     std::optional<QApplication> app;
     {
         const platform::DisplayStartGuard guard(kProgramName);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <thread>
 
 namespace sansu::platform {
@@ -24,5 +25,17 @@ class SessionBusAhead final {
   private:
     std::thread connecting_;
 };
+
+// Whether libdbus, asked for the session bus, could only try to launch one and fail: no
+// address is set (`address` is null), the runtime folder holds no bus socket, and the
+// launcher it would run is not there to run.
+[[nodiscard]] bool sessionBusLaunchCannotStart(const char* address, const QString& runtimeFolder,
+                                               const QString& launcher);
+
+// Where that holds for this desk, gives libdbus an address it turns down at once, and the
+// connection fails as it would have. Trying forks the whole program, its threads' memory and
+// all, for a launcher that is not there; the fonts' thread and the window then wait on the
+// copy. Sets the environment: call it before any thread starts.
+void forgoSessionBusThatCannotStart();
 
 }  // namespace sansu::platform
