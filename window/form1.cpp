@@ -140,16 +140,24 @@ void Form1::build() {
         }
     }
     // Later siblings paint on top, so raise from back to front: labels first, then panels
-    // and buttons, each group in reverse table order. The board lies where its front cell
-    // would.
+    // and buttons, each group in reverse table order. The board lies where its front cell,
+    // the table's first, would.
+    const auto frontCell = std::find_if(design.begin(), design.end(), [](const ControlDesign& c) {
+        return c.kind == ControlKind::Cell;
+    });
     for (const bool labels : {true, false}) {
         for (auto c = design.rbegin(); c != design.rend(); ++c) {
             const bool label = c->kind == ControlKind::Label || c->kind == ControlKind::Cell;
             if (c->kind == ControlKind::Timer || label != labels) {
                 continue;
             }
-            QWidget* widget = c->kind == ControlKind::Cell ? board_ : controls_.value(c->name);
-            widget->raise();
+            if (c->kind == ControlKind::Cell) {
+                if (&*c == &*frontCell) {
+                    board_->raise();
+                }
+                continue;
+            }
+            controls_.value(c->name)->raise();
         }
     }
 }

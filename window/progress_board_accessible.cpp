@@ -82,8 +82,7 @@ class CellInterface final : public QAccessibleInterface {
 
 class BoardInterface final : public QAccessibleWidget {
   public:
-    explicit BoardInterface(ProgressBoard* board)
-        : QAccessibleWidget(board, QAccessible::Pane), board_(board) {}
+    explicit BoardInterface(ProgressBoard* board) : QAccessibleWidget(board, QAccessible::Pane) {}
     ~BoardInterface() override {
         for (const QAccessible::Id id : ids_) {
             if (id != 0) {
@@ -101,7 +100,8 @@ class BoardInterface final : public QAccessibleWidget {
         }
         QAccessible::Id& id = ids_.at(static_cast<std::size_t>(index));
         if (id == 0) {
-            id = QAccessible::registerAccessibleInterface(new CellInterface(board_, index + 1));
+            auto* board = static_cast<ProgressBoard*>(widget());
+            id = QAccessible::registerAccessibleInterface(new CellInterface(board, index + 1));
         }
         return QAccessible::accessibleInterface(id);
     }
@@ -125,7 +125,6 @@ class BoardInterface final : public QAccessibleWidget {
     }
 
   private:
-    ProgressBoard* board_;
     mutable std::array<QAccessible::Id, kProgressCells> ids_{};
 };
 
